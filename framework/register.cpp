@@ -1,0 +1,7 @@
+#include "framework/register.h"
+
+namespace Vandrel {
+
+void RegisterFramework() {}
+
+}  // namespace Vandrel

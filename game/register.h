@@ -1,0 +1,9 @@
+#pragma once
+
+namespace game {
+
+// Adds this layer's types and start-up hooks to the registry, after those of the layers beneath it.
+// Further calls do nothing.
+void RegisterGame();
+
+}  // namespace game

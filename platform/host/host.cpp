@@ -1,0 +1,1 @@
+// The window, the GL context, the sound device and the real clock.
