@@ -52,6 +52,7 @@ PLATFORM_ERROR_KIND(InvalidOperationError, "The operation is not valid in this s
 PLATFORM_ERROR_KIND(NotSupportedError, "The operation is not supported.");
 PLATFORM_ERROR_KIND(InvalidCastError, "The value is not of the requested type.");
 PLATFORM_ERROR_KIND(FormatError, "The text is not in a valid format.");
+PLATFORM_ERROR_KIND(ArithmeticError, "The arithmetic operation has no result.");
 PLATFORM_ERROR_KIND(OverflowError, "The value is too large or too small for its type.");
 PLATFORM_ERROR_KIND(DivideByZeroError, "Division by zero.");
 PLATFORM_ERROR_KIND(NullReferenceError, "The object is missing or has been destroyed.");
