@@ -26,9 +26,9 @@ inline constexpr float kBoltHeight = 1.0f;
 
 // Ropes are elastic bands without a rest length, so none goes slack or coils up. A particle's acceleration is
 // this (1/s²) times the second difference of the positions around it.
-inline constexpr float kTension = 30000;
-inline constexpr float kGravity = 15;
-inline constexpr float kDrag = 24;  // 1/s; a little under critical for a rope's slowest swing
+inline constexpr float kTension = 50000;
+inline constexpr float kGravity = 30;
+inline constexpr float kDrag = 28;  // 1/s; a little under critical for a rope's slowest swing
 // The share of its speed relative to its neighbours that a particle loses in a substep. It calms ripples.
 inline constexpr float kViscosity = 0.2f;
 // An end yields this much to a contact, where an inner particle yields 1. It is not 0, so that an end which
