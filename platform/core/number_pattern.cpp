@@ -83,7 +83,7 @@ class DrawnPattern {
   // Reads up to the next ";".
   explicit DrawnPattern(Scanner& scanner) {
     while (!scanner.AtEnd() && scanner.Peek() != ';') ReadSymbol(scanner);
-    EndWholePart();
+    ScaleByCommas();
   }
 
   bool IsEmpty() const { return symbols_.empty(); }
@@ -134,10 +134,10 @@ class DrawnPattern {
       case '0':
       case '#': AddDigit(c == '0'); break;
       case '.':
-        EndWholePart();
+        ScaleByCommas();
         if (!std::exchange(pastPoint_, true)) symbols_.push_back({Role::Point});
         break;
-      case ',': commas_ += !pastPoint_ && wholePlaces_ > 0; break;
+      case ',': commas_ += wholePlaces_ + decimalPlaces_ > 0; break;
       case '\\': symbols_.push_back({Role::Literal, scanner.TakeCount(1)}); break;
       case '\'':
       case '"':
@@ -170,8 +170,8 @@ class DrawnPattern {
     }
   }
 
-  // A comma between digits groups thousands; each one after the last whole digit divides by a thousand.
-  void EndWholePart() { shift_ -= 3 * std::exchange(commas_, 0); }
+  // A comma between digits groups thousands; each one before the point or the end divides by a thousand.
+  void ScaleByCommas() { shift_ -= 3 * std::exchange(commas_, 0); }
 
   // Gives the exponent that a scientific pattern shows.
   int ScaleAndRound(NumberDigits& number) const {
@@ -186,7 +186,7 @@ class DrawnPattern {
   int minWhole_ = 0;
   int decimalPlaces_ = 0;
   int minDecimals_ = 0;
-  int commas_ = 0;  // Since the last whole digit.
+  int commas_ = 0;  // Since the last digit.
   int shift_ = 0;   // The power of ten that the number is multiplied by.
   bool pastPoint_ = false;
   bool grouped_ = false;
