@@ -1,7 +1,9 @@
 #include "framework/register.h"
 
+#include "framework/math/register.h"
+
 namespace Vandrel {
 
-void RegisterFramework() {}
+void RegisterFramework() { RegisterMath(); }
 
 }  // namespace Vandrel

@@ -25,7 +25,7 @@ TEST(Results, GrowAndConvertUpToTheirCapacity) {
   EXPECT_THAT(Entries(ResultsMax2<int>(ResultsMax3<int>())), ElementsAre());
   EXPECT_THROW((void)two.Add(6), IndexError);
   EXPECT_THROW((void)three.Add(7), IndexError);
-  EXPECT_THROW(static_cast<ResultsMax2<int>>(three), IndexError);
+  EXPECT_THROW((void)static_cast<ResultsMax2<int>>(three), IndexError);
   EXPECT_THROW(two[-1], IndexError);
   EXPECT_THROW(ResultsMax3<int>(4)[1], IndexError);
 }

@@ -1,0 +1,18 @@
+#include "framework/math/register.h"
+
+#include "framework/math/discrete_float.h"
+#include "framework/math/quaternion_extensions.h"
+#include "framework/math/ranges.h"
+#include "framework/math/wrapping.h"
+#include "platform/core/registry.h"
+
+namespace Vandrel {
+
+void RegisterMath() {
+  platform::Register<FloatRange, IntRange, INumeric, DiscreteFloat>();
+  platform::RegisterEnum<M::WrapMode>({"Oblivion", "Clamp", "Loop", "PingPong"});
+  platform::RegisterEnum<Axis>({"X", "Y", "Z"});
+  platform::RegisterEnum<RotationSpace>({"Self", "Extrinsic"});
+}
+
+}  // namespace Vandrel
