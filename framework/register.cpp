@@ -1,9 +1,13 @@
 #include "framework/register.h"
 
 #include "framework/math/register.h"
+#include "framework/util/register.h"
 
 namespace Vandrel {
 
-void RegisterFramework() { RegisterMath(); }
+void RegisterFramework() {
+  RegisterMath();
+  RegisterUtil();
+}
 
 }  // namespace Vandrel

@@ -1,0 +1,14 @@
+#include "framework/util/register.h"
+
+#include "framework/util/time_scale.h"
+#include "platform/core/registry.h"
+#include "platform/core/value_types.h"
+
+namespace Vandrel {
+
+void RegisterUtil() {
+  platform::RegisterValueTypes();
+  platform::RegisterEnum<C::ETimeScale>({"Default", "Unscaled", "GameCinematic"});
+}
+
+}  // namespace Vandrel

@@ -1,0 +1,8 @@
+// Makes the utility types known to assets by name.
+#pragma once
+
+namespace Vandrel {
+
+void RegisterUtil();
+
+}  // namespace Vandrel
