@@ -25,8 +25,9 @@ namespace {
 constexpr double kLongSoundSeconds = 3;
 // A voice that had to wait joins in mid-note, so it fades in: by this much each frame.
 constexpr float kFadeInStep = 0.03f;
-constexpr float kQuarterTurn = std::numbers::pi_v<float> / 2;
-constexpr float kSpeakerAngle = kQuarterTurn / 3;
+// Radians from straight ahead: where the speakers stand, and where a sound has left the far one altogether.
+constexpr float kSpeakerAngle = std::numbers::pi_v<float> / 6;
+constexpr float kFullPanAngle = 2 * kSpeakerAngle;
 
 template <class T>
 bool IsPending(const std::future<T>& future) {
@@ -69,8 +70,8 @@ ALCcontext* OpenLoopback() {
 }
 
 void Pan(ALuint source, float pan) {
-  // A mono sound stands on a half circle before the listener; a stereo sound's two sides slide along it.
-  const float angle = pan * kQuarterTurn;
+  // A mono sound stands on an arc before the listener; a stereo sound's two sides slide along it.
+  const float angle = pan * kFullPanAngle;
   alSource3f(source, AL_POSITION, std::sin(angle), 0, -std::cos(angle));
   const float spread = kSpeakerAngle * (1 - std::abs(pan));
   const float sides[] = {spread - angle, -spread - angle};

@@ -1,0 +1,201 @@
+#include "platform/storage/settings_database.h"
+
+#include <sqlite3.h>
+
+#include <limits>
+#include <utility>
+
+#include "platform/core/error.h"
+#include "platform/core/log.h"
+#include "platform/core/numeric.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+// With these a commit appends a page to the write-ahead log and waits for no disk. The log is folded into the
+// file, which does wait, on closing, or after far more writes than a session makes.
+constexpr const char* kPragmas =
+    "PRAGMA page_size = 1024; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+    "PRAGMA wal_autocheckpoint = 50000";
+// How long a write waits for a second copy of the game to finish its own.
+constexpr int kBusyMilliseconds = 5;
+
+class SqliteError : public IoError {
+ public:
+  explicit SqliteError(int code) : IoError(sqlite3_errstr(code)), code_(code) {}
+  // Our statements are fixed, so a plain error means that the table is not ours.
+  bool MeansDamage() const {
+    return code_ == SQLITE_CORRUPT || code_ == SQLITE_NOTADB || code_ == SQLITE_ERROR;
+  }
+
+ private:
+  int code_;
+};
+
+int Check(int code) {
+  if (code != SQLITE_OK && code != SQLITE_ROW && code != SQLITE_DONE) throw SqliteError(code);
+  return code;
+}
+
+void Execute(sqlite3* connection, const char* sql) {
+  Check(sqlite3_exec(connection, sql, nullptr, nullptr, nullptr));
+}
+
+class Statement {
+ public:
+  Statement(sqlite3* connection, const char* sql) {
+    Check(sqlite3_prepare_v2(connection, sql, -1, &handle_, nullptr));
+  }
+  ~Statement() { sqlite3_finalize(handle_); }
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+
+  void Bind(int index, int value) { Check(sqlite3_bind_int(handle_, index, value)); }
+  void Bind(int index, float value) { Check(sqlite3_bind_double(handle_, index, value)); }
+  void Bind(int index, const std::string& value) {
+    Check(sqlite3_bind_text64(handle_, index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8));
+  }
+
+  // True while there is a row to read.
+  bool Step() { return Check(sqlite3_step(handle_)) == SQLITE_ROW; }
+
+  std::string Text(int column) const {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(handle_, column));
+    return text ? std::string(text, sqlite3_column_bytes(handle_, column)) : std::string();
+  }
+
+  SettingsDatabase::Entry Entry(int column) const {
+    switch (sqlite3_column_type(handle_, column)) {
+      case SQLITE_INTEGER: return SaturatingCast(sqlite3_column_int64(handle_, column));
+      case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(handle_, column));
+      case SQLITE_NULL: return std::numeric_limits<float>::quiet_NaN();  // SQLite stores NaN as NULL.
+      default: return Text(column);
+    }
+  }
+
+ private:
+  sqlite3_stmt* handle_ = nullptr;
+};
+
+// Moves the file and its log to the first free name of the form settings.db.damaged-N.
+fs::path SetAside(const fs::path& file) {
+  std::string aside;
+  for (int number = 1; aside.empty() || fs::exists(aside); ++number) {
+    aside = file.string() + ".damaged-" + std::to_string(number);
+  }
+  for (const char* suffix : {"", "-wal", "-shm"}) {
+    if (fs::exists(file.string() + suffix)) fs::rename(file.string() + suffix, aside + suffix);
+  }
+  return aside;
+}
+
+}  // namespace
+
+SettingsDatabase::SettingsDatabase(fs::path file)
+    : file_(std::move(file)), connection_(nullptr, sqlite3_close) {
+  try {
+    fs::create_directories(file_.parent_path());
+    try {
+      Open();
+    } catch (const SqliteError& error) {
+      if (!error.MeansDamage()) throw;
+      connection_.reset();
+      entries_.clear();
+      const fs::path aside = SetAside(file_);
+      Log::Warning("The saved settings are damaged and were set aside as " + aside.string());
+      Open();
+    }
+  } catch (const std::runtime_error& error) {
+    connection_.reset();
+    WarnNotSaving(error.what());
+  }
+}
+
+void SettingsDatabase::Open() {
+  sqlite3* connection = nullptr;
+  const int opened = sqlite3_open(file_.c_str(), &connection);
+  connection_.reset(connection);
+  Check(opened);
+  // Until the file has proved sound nothing is written to it, not even by closing it.
+  sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  sqlite3_busy_timeout(connection, 100 * kBusyMilliseconds);
+  Load();
+  sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+
+  Execute(connection, kPragmas);
+  // The first write to a new log waits for the disk. Setting the version takes that wait now, not in play.
+  Execute(connection,
+          "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value); PRAGMA user_version = 1");
+  sqlite3_busy_timeout(connection, kBusyMilliseconds);
+}
+
+void SettingsDatabase::Load() {
+  sqlite3* connection = connection_.get();
+  Statement check(connection, "PRAGMA integrity_check(1)");
+  if (!check.Step() || check.Text(0) != "ok") throw SqliteError(SQLITE_CORRUPT);
+  if (!Statement(connection, "SELECT 1 FROM sqlite_master").Step()) return;
+  for (Statement rows(connection, "SELECT key, value FROM settings"); rows.Step();) {
+    entries_[rows.Text(0)] = rows.Entry(1);
+  }
+}
+
+const SettingsDatabase::Entry* SettingsDatabase::Find(std::string_view key) const {
+  const auto found = entries_.find(key);
+  return found == entries_.end() ? nullptr : &found->second;
+}
+
+void SettingsDatabase::Set(std::string_view key, Entry entry) {
+  if (const Entry* old = Find(key); !old || *old != entry) {
+    entries_[std::string(key)] = std::move(entry);
+    unsaved_.emplace(key);
+  }
+  Commit();
+}
+
+void SettingsDatabase::Erase(std::string_view key) {
+  if (entries_.erase(std::string(key)) > 0) unsaved_.emplace(key);
+  Commit();
+}
+
+void SettingsDatabase::Clear() {
+  for (const auto& [key, entry] : entries_) unsaved_.insert(key);
+  entries_.clear();
+  Commit();
+}
+
+void SettingsDatabase::Sync() {
+  Commit();
+  if (connection_) sqlite3_wal_checkpoint(connection_.get(), nullptr);
+}
+
+void SettingsDatabase::Commit() {
+  sqlite3* connection = connection_.get();
+  if (!connection || unsaved_.empty()) return;
+  try {
+    Execute(connection, "BEGIN IMMEDIATE");
+    for (const std::string& key : unsaved_) {
+      const Entry* entry = Find(key);
+      Statement change(connection, entry ? "INSERT INTO settings(key, value) VALUES(?1, ?2) "
+                                           "ON CONFLICT(key) DO UPDATE SET value = ?2"
+                                         : "DELETE FROM settings WHERE key = ?1");
+      change.Bind(1, key);
+      if (entry) std::visit([&](const auto& value) { change.Bind(2, value); }, *entry);
+      change.Step();
+    }
+    Execute(connection, "COMMIT");
+    unsaved_.clear();
+  } catch (const SqliteError& error) {
+    sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
+    WarnNotSaving(error.what());
+  }
+}
+
+void SettingsDatabase::WarnNotSaving(std::string_view cause) {
+  if (std::exchange(warned_, true)) return;
+  Log::Warning("Playing without saving: " + file_.string() + " cannot be written (" + std::string(cause) +
+               ")");
+}
+
+}  // namespace platform

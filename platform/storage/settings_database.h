@@ -1,0 +1,43 @@
+// The SQLite file behind the settings store. Reads come from memory; each change is committed at once.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <variant>
+
+struct sqlite3;
+
+namespace platform {
+
+class SettingsDatabase {
+ public:
+  using Entry = std::variant<int, float, std::string>;
+
+  // A damaged file is renamed and a new one begun.
+  explicit SettingsDatabase(std::filesystem::path file);
+
+  const Entry* Find(std::string_view key) const;
+  void Set(std::string_view key, Entry entry);
+  void Erase(std::string_view key);
+  void Clear();
+  void Sync();
+
+ private:
+  void Open();
+  void Load();
+  void Commit();
+  void WarnNotSaving(std::string_view cause);
+
+  std::filesystem::path file_;
+  std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
+  std::map<std::string, Entry, std::less<>> entries_;
+  // Keys whose change has not reached the file. They go with the next commit, once the disk has room again.
+  std::set<std::string> unsaved_;
+  bool warned_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,101 @@
+#include "platform/storage/settings_database.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "platform/core/file.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/temp_folder.h"
+
+namespace platform {
+namespace {
+
+using Entry = SettingsDatabase::Entry;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Pointee;
+
+class SettingsFile : public testing::Test {
+ protected:
+  test::TempFolder folder;
+  const std::filesystem::path file = folder.Path() / "settings.db";
+  test::LogCapture log;
+};
+
+TEST_F(SettingsFile, WritesThatReturnedSurviveAKillAndKeepTheirKind) {
+  const std::pair<std::string, Entry> entries[] = {
+      {"int", -2147483647 - 1},
+      {"whole float", 3.0f},
+      {"float", 0.1f},
+      {"digits", "42"},
+      {"", ""},
+      {"'; DROP TABLE settings; --", std::string("a\0é", 4)},
+  };
+  const auto writeAndDie = [&] {
+    SettingsDatabase database(file);
+    database.Set("cleared", 1);
+    database.Clear();
+    for (const auto& [key, entry] : entries) {
+      database.Set(key, "replaced");
+      database.Set(key, entry);
+    }
+    database.Set("erased", 1);
+    database.Erase("erased");
+    raise(SIGKILL);
+  };
+  EXPECT_EXIT(writeAndDie(), testing::KilledBySignal(SIGKILL), "");
+
+  const SettingsDatabase database(file);
+  for (const auto& [key, entry] : entries) EXPECT_THAT(database.Find(key), Pointee(entry)) << key;
+  EXPECT_EQ(database.Find("cleared"), nullptr);
+  EXPECT_EQ(database.Find("erased"), nullptr);
+  EXPECT_THAT(log.warnings, ElementsAre());
+}
+
+TEST_F(SettingsFile, EachDamagedFileIsKeptUnderANameOfItsOwn) {
+  SettingsDatabase(file).Set("level", 7);
+  const std::string sound = *ReadFile(file);
+  const std::string damaged[] = {"not a database", sound.substr(0, sound.size() / 2),
+                                 sound.substr(0, 1024) + std::string(sound.size() - 1024, '\xff')};
+  for (const std::string& bytes : damaged) {
+    log.warnings.clear();
+    WriteFile(file, bytes);
+    EXPECT_EQ(SettingsDatabase(file).Find("level"), nullptr);
+    SettingsDatabase(file).Set("level", 1);
+    EXPECT_THAT(SettingsDatabase(file).Find("level"), Pointee(Entry(1)));
+    EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("set aside")));
+  }
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(ReadFile(file.string() + ".damaged-" + std::to_string(i + 1)), damaged[i]);
+}
+
+TEST_F(SettingsFile, AFolderThatCannotBeMadeWarnsOnceAndValuesLastForTheRun) {
+  WriteFile(folder.Path() / "taken", "");
+  SettingsDatabase database(folder.Path() / "taken" / "settings.db");
+  database.Set("coins", 5);
+  database.Sync();
+  EXPECT_THAT(database.Find("coins"), Pointee(Entry(5)));
+  EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("without saving")));
+}
+
+TEST_F(SettingsFile, WhatAFullDiskRefusedIsSavedOnceThereIsRoom) {
+  SettingsDatabase database(file);
+  rlimit roomy;
+  getrlimit(RLIMIT_FSIZE, &roomy);
+  const rlimit full = {0, roomy.rlim_max};
+  const auto handler = signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &full);
+  database.Set("coins", 5);
+  database.Set("coins", 6);
+  setrlimit(RLIMIT_FSIZE, &roomy);
+  signal(SIGXFSZ, handler);
+  EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("without saving")));
+
+  database.Set("level", 2);
+  EXPECT_THAT(SettingsDatabase(file).Find("coins"), Pointee(Entry(6)));
+}
+
+}  // namespace
+}  // namespace platform
