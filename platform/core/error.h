@@ -50,6 +50,7 @@ PLATFORM_ERROR_KIND(IndexError, "The index is outside the collection.");
 PLATFORM_ERROR_KIND(KeyNotFoundError, "The key is not present.");
 PLATFORM_ERROR_KIND(InvalidOperationError, "The operation is not valid in this state.");
 PLATFORM_ERROR_KIND(NotSupportedError, "The operation is not supported.");
+PLATFORM_ERROR_KIND(NotImplementedError, "The operation is not implemented for this kind of object.");
 PLATFORM_ERROR_KIND(InvalidCastError, "The value is not of the requested type.");
 PLATFORM_ERROR_KIND(FormatError, "The text is not in a valid format.");
 PLATFORM_ERROR_KIND(ArithmeticError, "The arithmetic operation has no result.");

@@ -8,9 +8,11 @@ namespace {
 
 std::recursive_mutex mutex;
 Sink sink;
+bool enabled = true;
 
 void Write(LogLevel level, std::string_view text, const char* prefix) {
   const std::lock_guard lock(mutex);
+  if (!enabled) return;
   if (sink) return sink(level, text);
   std::FILE* stream = level == LogLevel::Message ? stdout : stderr;
   std::fprintf(stream, "%s%s\n", prefix, std::string(text).c_str());
@@ -31,6 +33,11 @@ void CurrentException() {
   } catch (...) {
     Error("An exception of an unknown kind was thrown.");
   }
+}
+
+void SetEnabled(bool isEnabled) {
+  const std::lock_guard lock(mutex);
+  enabled = isEnabled;
 }
 
 Sink SetSink(Sink newSink) {

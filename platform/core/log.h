@@ -18,6 +18,9 @@ void Error(std::string_view text);
 // Inside a catch block: logs the exception being handled as an error.
 void CurrentException();
 
+// While it is off, every line is dropped.
+void SetEnabled(bool isEnabled);
+
 using Sink = Action<LogLevel, std::string_view>;
 // Sends the lines to `sink` (to the terminal when it is empty) and returns the previous one.
 Sink SetSink(Sink sink);
