@@ -1,7 +1,15 @@
 #include "game/register.h"
 
+#include <utility>
+
+#include "framework/register.h"
+
 namespace game {
 
-void RegisterGame() {}
+void RegisterGame() {
+  static bool registered = false;
+  if (std::exchange(registered, true)) return;
+  Vandrel::RegisterFramework();
+}
 
 }  // namespace game

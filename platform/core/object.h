@@ -70,6 +70,8 @@ class Object {
   virtual void SetName(std::string name) { name_ = std::move(name); }
 
  protected:
+  friend class SceneGraph;
+
   // Turns every Ref to this object false.
   void Expire() { handle_.Release(); }
 

@@ -52,6 +52,8 @@ bool Value::operator==(const Value& other) const {
   return box_ == other.box_ || (type_->equals && type_->equals(box_.get(), other.box_.get()));
 }
 
+std::string_view Value::TextView() const { return As<std::string>(); }
+
 void Value::Hold(Object* object) {
   if (object) *this = Value(TypeOf<Ref<Object>>(), std::make_shared<Ref<Object>>(object));
 }

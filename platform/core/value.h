@@ -71,7 +71,7 @@ class Value {
     } else if constexpr (std::is_pointer_v<T>) {
       return IsNull() ? nullptr : &As<std::remove_cv_t<std::remove_pointer_t<T>>>();
     } else if constexpr (std::is_same_v<T, std::string_view>) {
-      return std::string_view(As<std::string>());
+      return TextView();
     } else {
       T* content = TryAs<T>();
       if (!content) ThrowNot(TypeOf<T>());
@@ -86,6 +86,7 @@ class Value {
   bool operator==(const Value& other) const;
 
  private:
+  std::string_view TextView() const;
   void Hold(Object* object);
   void HoldText(std::string_view text);
   [[noreturn]] void ThrowNot(const Type& wanted) const;

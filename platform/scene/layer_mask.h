@@ -1,13 +1,23 @@
-// A set of the 32 layers that scene objects lie on.
 #pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "platform/core/object.h"
 
 namespace platform {
 
+// One bit for each of the 32 layers.
 struct LayerMask {
-  constexpr bool Contains(int layer) const { return layer >= 0 && layer < 32 && (value >> layer & 1) != 0; }
-  constexpr bool operator==(const LayerMask&) const = default;
+  static void Describe(TypeBuilder<LayerMask>& type);
+  static constexpr LayerMask All() { return {-1}; }
+  // The layer of that name in assets/project.json, or -1.
+  static int NameToLayer(std::string_view name);
 
-  int value = 0;  // Bit i stands for layer i.
+  bool Contains(int layer) const { return (static_cast<std::uint32_t>(value) >> (layer & 31) & 1) != 0; }
+  bool operator==(const LayerMask&) const = default;
+
+  int value = 0;
 };
 
 }  // namespace platform
