@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/kits/rope/register.h"
 #include "platform/scene/register.h"
 
 namespace platform {
@@ -11,6 +12,7 @@ void RegisterPlatform() {
   if (std::exchange(registered, true)) return;
 
   RegisterScene();
+  rope::RegisterRopes();
 }
 
 }  // namespace platform

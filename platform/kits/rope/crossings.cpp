@@ -5,15 +5,6 @@
 namespace platform::rope {
 namespace {
 
-using Line = std::array<Vector3, kParticlesPerRope>;
-
-Line LineOf(const Simulation& simulation, int rope) {
-  Line line;
-  for (int i = 0; i < kParticlesPerRope; i++)
-    line[i] = simulation.Position(Simulation::FirstParticle(rope) + i);
-  return line;
-}
-
 // Twice the area of the triangle seen from above. Doubles keep its sign right when a particle of one rope
 // lies exactly over the other, as it does on a symmetrical board.
 double Turn(const Vector3& from, const Vector3& to, const Vector3& point) {
@@ -26,7 +17,9 @@ float FlatLength(const Vector3& v) { return std::sqrt(v.x * v.x + v.z * v.z); }
 }  // namespace
 
 std::vector<Crossing> FindCrossings(const Simulation& simulation, int first, int second) {
-  const Line a = LineOf(simulation, first), b = LineOf(simulation, second);
+  std::array<Vector3, kParticlesPerRope> a, b;
+  simulation.CopyPositions(first, a);
+  simulation.CopyPositions(second, b);
   std::vector<Crossing> crossings;
   for (int i = 1; i < kParticlesPerRope; i++) {
     double sideAfter = Turn(a[i - 1], a[i], b[0]);
@@ -37,10 +30,12 @@ std::vector<Crossing> FindCrossings(const Simulation& simulation, int first, int
       if ((start > 0) == (end > 0)) continue;
 
       const Vector3 wayA = a[i] - a[i - 1], wayB = b[j] - b[j - 1];
-      const Vector3 onA = a[i - 1] + wayA * static_cast<float>(start / (start - end));
-      const Vector3 onB = b[j - 1] + wayB * static_cast<float>(sideBefore / (sideBefore - sideAfter));
+      const float shareA = static_cast<float>(start / (start - end));
+      const float shareB = static_cast<float>(sideBefore / (sideBefore - sideAfter));
+      const Vector3 onA = a[i - 1] + wayA * shareA, onB = b[j - 1] + wayB * shareB;
       const float sine = static_cast<float>(sideAfter - sideBefore) / (FlatLength(wayA) * FlatLength(wayB));
-      crossings.push_back({onA, onA.y - onB.y, sine});
+      crossings.push_back(
+          {onA, static_cast<float>(i - 1) + shareA, static_cast<float>(j - 1) + shareB, onA.y - onB.y, sine});
     }
   }
   return crossings;

@@ -10,9 +10,10 @@
 namespace platform::rope {
 
 struct Crossing {
-  Vector3 point;  // on the first rope
-  float rise;     // of the first rope over the second; negative where it passes beneath
-  float sine;     // of the angle between the ropes; its sign tells from which side the second comes
+  Vector3 point;                  // on the first rope
+  float alongFirst, alongSecond;  // in particles from each rope's head
+  float rise;                     // of the first rope over the second; negative where it passes beneath
+  float sine;  // of the angle between the ropes; its sign tells from which side the second comes
 
   int Sign() const { return (rise > 0) == (sine > 0) ? 1 : -1; }
 };

@@ -84,6 +84,12 @@ Vector3 Simulation::Velocity(int particle) const {
   return ToVector(At(ofRopes, particle) / kSubstep);
 }
 
+void Simulation::CopyPositions(int rope, std::span<Vector3, kParticlesPerRope> positions) const {
+  At(ropes_, rope);
+  std::transform(&positions_[FirstParticle(rope)], &positions_[FirstParticle(rope)] + kParticlesPerRope,
+                 positions.begin(), ToVector);
+}
+
 void Simulation::SetPosition(int particle, const Vector3& position) {
   const std::span ofRopes(positions_.data(), FirstParticle(RopeCount()));
   const Lanes placed = At(ofRopes, particle) = Checked(position, "position");

@@ -47,6 +47,7 @@ class Simulation {
   static constexpr int RopeOf(int particle) { return particle / kParticlesPerRope; }
   Vector3 Position(int particle) const;
   Vector3 Velocity(int particle) const;
+  void CopyPositions(int rope, std::span<Vector3, kParticlesPerRope> positions) const;
   // Placing an end particle takes its anchor along.
   void SetPosition(int particle, const Vector3& position);
   void SetVelocity(int particle, const Vector3& velocity);

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace platform::rope {
+
+void RegisterRopes();
+
+}  // namespace platform::rope
