@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/kits/rope/register.h"
+#include "platform/kits/tween/tween.h"
 #include "platform/scene/register.h"
 
 namespace platform {
@@ -13,6 +14,7 @@ void RegisterPlatform() {
 
   RegisterScene();
   rope::RegisterRopes();
+  tween::RegisterTween();
 }
 
 }  // namespace platform
