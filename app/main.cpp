@@ -1,1 +1,34 @@
-int main() { return 0; }
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/options.h"
+#include "game/register.h"
+#include "platform/host/host.h"
+
+namespace {
+
+constexpr const char* kProgram = "loose-ends";
+
+int Play(const app::Options& options) {
+  game::RegisterGame();
+  platform::WorldOptions world;
+  world.dataFolder = options.dataFolder.empty() ? platform::UserDataFolder(kProgram) : options.dataFolder;
+  world.width = options.windowSize.x;
+  world.height = options.windowSize.y;
+  world.firstScene = "LoadingScene";
+  return platform::RunInWindow({.title = "Loose Ends", .icon = "Art/AppIcon.svg", .world = world});
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    const app::Options options = app::ParseOptions({argv + 1, argv + argc});
+    if (!options.help) return Play(options);
+    std::fputs(app::kUsage, stdout);
+    return EXIT_SUCCESS;
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "%s: %s\n", kProgram, error.what());
+    return EXIT_FAILURE;
+  }
+}

@@ -4,6 +4,7 @@
 
 #include "platform/kits/rope/register.h"
 #include "platform/kits/tween/tween.h"
+#include "platform/render/rendering.h"
 #include "platform/scene/register.h"
 
 namespace platform {
@@ -15,6 +16,7 @@ void RegisterPlatform() {
   RegisterScene();
   rope::RegisterRopes();
   tween::RegisterTween();
+  RegisterRender();
 }
 
 }  // namespace platform

@@ -9,10 +9,12 @@ namespace {
 struct State {
   std::string dataFolder;
   int targetFrameRate = 0;
+  int systemMemoryMegabytes = 4096;  // Until the host says otherwise.
   bool playing = false, focused = true, paused = false, quitRaised = false;
   std::optional<int> exitCode;
   Event<bool> focusChanged, pauseChanged;
   Event<> quitting;
+  Event<const std::string&> linkOpened;
 };
 
 State& TheState() { return PerWorld<State>(); }
@@ -23,6 +25,9 @@ const std::string& DataFolder() { return TheState().dataFolder; }
 bool IsPlaying() { return TheState().playing; }
 int TargetFrameRate() { return TheState().targetFrameRate; }
 void SetTargetFrameRate(int framesPerSecond) { TheState().targetFrameRate = framesPerSecond; }
+int SystemMemoryMegabytes() { return TheState().systemMemoryMegabytes; }
+void SetSystemMemoryMegabytes(int megabytes) { TheState().systemMemoryMegabytes = megabytes; }
+Event<const std::string&>& LinkOpened() { return TheState().linkOpened; }
 bool IsFocused() { return TheState().focused; }
 bool IsPaused() { return TheState().paused; }
 Event<bool>& FocusChanged() { return TheState().focusChanged; }
@@ -30,6 +35,10 @@ Event<bool>& PauseChanged() { return TheState().pauseChanged; }
 Event<>& Quitting() { return TheState().quitting; }
 void Quit(int exitCode) { TheState().exitCode = exitCode; }
 std::optional<int> RequestedExitCode() { return TheState().exitCode; }
+
+void OpenUrl(const std::string& url) {
+  if (!url.empty()) LinkOpened()(url);
+}
 
 void Begin(std::string dataFolder) {
   TheState().dataFolder = std::move(dataFolder);

@@ -17,6 +17,11 @@ bool IsPlaying();
 int TargetFrameRate();
 void SetTargetFrameRate(int framesPerSecond);
 
+int SystemMemoryMegabytes();
+// Hands a link to the host, which shows it in the player's browser. An empty one is ignored.
+void OpenUrl(const std::string& url);
+Event<const std::string&>& LinkOpened();
+
 bool IsFocused();
 bool IsPaused();
 // Raised before the components' hooks of the same meaning.
@@ -30,6 +35,7 @@ std::optional<int> RequestedExitCode();
 
 // For the world, the host and tests.
 void Begin(std::string dataFolder);
+void SetSystemMemoryMegabytes(int megabytes);
 void SetFocused(bool focused);
 void SetPaused(bool paused);
 void RaiseQuit();  // Once, and after focus loss.

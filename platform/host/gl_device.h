@@ -1,0 +1,53 @@
+// Draws frames with OpenGL ES 3. A context must be current for as long as the device lives.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <span>
+
+#include "platform/host/gl_program.h"
+#include "platform/host/gl_textures.h"
+#include "platform/render/frame.h"
+
+namespace platform {
+
+struct ShaderCode;
+
+class GlDevice {
+ public:
+  GlDevice();
+  ~GlDevice();
+  GlDevice(const GlDevice&) = delete;
+  GlDevice& operator=(const GlDevice&) = delete;
+
+  // Draws into the window's back buffer. A shader that does not compile is logged once and draws nothing.
+  void Draw(const Frame& frame);
+
+ private:
+  struct Buffers {
+    GLuint array = 0, vertices = 0, indices = 0;
+  };
+  // The picture that a view's still passes made when they last changed.
+  struct StillLayer {
+    GLuint framebuffer = 0, pixels = 0;
+    int width = 0, height = 0;
+    std::optional<std::uint64_t> key;
+  };
+
+  void DrawView(const Frame& frame, const View& view);
+  void CopyStillLayer(const Frame& frame, const View& view);
+  void DrawItems(const Frame& frame, const View& view, std::span<const DrawItem> items);
+  void SetProperties(const GlProgram& program, const DrawItem& item);
+  void DrawOverlay(const Frame& frame);
+  const GlProgram* ProgramFor(const ShaderCode& code);
+
+  GlTextures textures_;
+  std::map<const ShaderCode*, std::unique_ptr<GlProgram>> programs_;
+  GlProgram overlayProgram_;
+  Buffers scene_, overlay_;
+  StillLayer still_;
+};
+
+}  // namespace platform
