@@ -6,6 +6,7 @@
 #include "platform/kits/tween/tween.h"
 #include "platform/render/rendering.h"
 #include "platform/scene/register.h"
+#include "platform/ui/register.h"
 
 namespace platform {
 
@@ -17,6 +18,7 @@ void RegisterPlatform() {
   rope::RegisterRopes();
   tween::RegisterTween();
   RegisterRender();
+  RegisterUi();
 }
 
 }  // namespace platform
