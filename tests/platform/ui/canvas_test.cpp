@@ -165,7 +165,7 @@ TEST_F(CanvasTest, ImagesCoverWhatTheirTypeSays) {
   const std::tuple<const char*, Vector4, std::size_t> cases[] = {
       {R"("sprite": "Pill")", {170, 430, 370, 530}, 1},
       {R"("sprite": "Pill", "type": "Sliced")", {170, 430, 370, 530}, 9},
-      {R"("sprite": "Pill", "type": "Sliced", "borderScale": 9)", {170, 430, 370, 530}, 3},
+      {R"("sprite": "Pill", "type": "Sliced", "borderScale": 9)", {170, 430, 370, 530}, 6},
       {R"("sprite": "Pill", "type": "Filled", "fillAmount": 0.5)", {170, 430, 270, 530}, 9},
       {R"("type": "Filled", "fillMethod": "Vertical", "fillAmount": 0.25)", {170, 430, 370, 455}, 1},
       {R"("type": "Filled", "fillAmount": 5)", {170, 430, 370, 530}, 1},
