@@ -16,6 +16,7 @@
 #include "platform/ui/recycling_list.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/slider.h"
+#include "platform/ui/sprite_renderer.h"
 #include "platform/ui/toggle.h"
 
 namespace platform {
@@ -54,7 +55,7 @@ void RegisterUi() {
   RegisterEnum<Transition>({"None", "Dip"});
   Register<RectTransform, Canvas, CanvasScaler, CanvasGroup, GraphicRaycaster, RectClip, LayoutGroup,
            LayoutElement>();
-  Register<Sprite, Font, Graphic, Image, Text, Shadow, Outline, Animator>();
+  Register<Sprite, Font, Graphic, Image, Text, Shadow, Outline, Animator, SpriteRenderer>();
   Register<Button, Toggle, InputField, Slider, ScrollView, RecyclingList, CellView>();
 
   Resources::AddLoader(TypeOf<Sprite>(), {".svg", ".png"}, FromBytes<Sprite>);

@@ -11,6 +11,9 @@ namespace platform {
 
 class Sprite : public Asset {
  public:
+  // Of its native size, to one unit of the scene.
+  static constexpr float kPixelsPerUnit = 100;
+
   explicit Sprite(std::string fileBytes) : picture_(std::move(fileBytes)) {}
 
   Vector2 NativeSize() const { return {picture_.Width(), picture_.Height()}; }  // canvas units

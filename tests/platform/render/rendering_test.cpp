@@ -1,0 +1,198 @@
+#include "platform/render/rendering.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/kits/rope/rope_renderer.h"
+#include "platform/render/camera.h"
+#include "platform/render/light.h"
+#include "platform/render/line_renderer.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/particle_emitter.h"
+#include "platform/scene/screen.h"
+#include "tests/support/math_matchers.h"
+#include "tests/support/world_test.h"
+
+namespace platform {
+namespace {
+
+using test::Near;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class RenderingTest : public test::WorldTest {
+ protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    Spawn(R"({"components": {"Transform": {"localPosition": [0, 10, 0], "localEulerAngles": [90, 0, 0]},
+                             "Camera": {}}})");
+  }
+
+  static MeshRenderer& Place(const char* look, Vector3 position = {}) {
+    SceneObject& object = Instantiate(*Resources::Load<SceneObject>(look));
+    object.GetTransform().SetPosition(position);
+    return *object.GetComponent<MeshRenderer>();
+  }
+
+  static std::span<const DrawItem> Items() {
+    const Frame& frame = Rendering::BuildFrame();
+    return frame.Items(frame.Views().front());
+  }
+};
+
+TEST_F(RenderingTest, DrawsStillPassesFirstThenByOrderThenFromFarToNear) {
+  Place("Looks/SlotOutline", {1, 2, 0});
+  Place("Looks/SlotOutline", {2, 1, 0});
+  Place("Looks/SlotOutline", {3, 3, 0}).sortingOrder = -500;
+  Place("Looks/SlotOutline", {4, 0, 0}).SetEnabled(false);
+  Place("Looks/Hole", {5, 4, 0});
+  std::vector<float> drawn;
+  for (const DrawItem& item : Items()) drawn.push_back(item.model.Position().x);
+  EXPECT_THAT(drawn, ElementsAre(5, 3, 2, 1));
+}
+
+TEST_F(RenderingTest, TheStillKeyChangesExactlyWhenTheStillPictureWould) {
+  MeshRenderer& hole = Place("Looks/Hole");
+  MeshRenderer& pin = Place("Looks/PinHead");
+  Light& light = Add<Light>();
+  const struct {
+    const char* name;
+    Action<> change;
+    bool redraws;
+  } cases[] = {
+      {"a pin moves",
+       [&] {
+         pin.GetTransform().SetPosition({1, 0, 0});
+       },
+       false},
+      {"a pin goes", [&] { pin.SetEnabled(false); }, false},
+      {"a hole moves",
+       [&] {
+         hole.GetTransform().SetPosition({1, 0, 0});
+       },
+       true},
+      {"its colour changes", [&] { hole.SharedMaterial()->SetColor(Color::Red()); }, true},
+      {"the light dims", [&] { light.intensity = 0.5f; }, true},
+      {"the window grows", [] { Screen::SetSize(1080, 1920); }, true},
+      {"the hole goes", [&] { hole.SetEnabled(false); }, true},
+  };
+  const auto key = [] { return Rendering::BuildFrame().Views().front().stillKey; };
+  for (const auto& [name, change, redraws] : cases) {
+    const std::uint64_t before = key();
+    change();
+    EXPECT_EQ(key() != before, redraws) << name;
+  }
+}
+
+TEST_F(RenderingTest, AnOwnMaterialStartsAsACopyAndChangesOneRendererOnly) {
+  MeshRenderer& changed = Place("Looks/PinHead");
+  const MeshRenderer& other = Place("Looks/PinHead");
+  const Color original = other.SharedMaterial()->GetColor();
+  changed.OwnMaterial().SetColor(Color::Green());
+  changed.OwnMaterial().SetTextureOffset({3, 4});
+
+  EXPECT_EQ(other.SharedMaterial()->GetColor(), original);
+  const Material& drawn = *Items().front().material;
+  EXPECT_EQ(drawn.GetColor("_Color"), Color::Green());
+  EXPECT_GT(drawn.GetFloat(Material::PropertyId("_Radius")), 0) << "from the base of its base";
+  EXPECT_EQ(drawn.GetTextureOffset(), Vector2(3, 4));
+  EXPECT_EQ(drawn.GetTextureScale(), Vector2::One());
+
+  const Ref<Material> own = changed.OwnMaterial();
+  Destroy(&changed.GetObject());
+  Step();
+  EXPECT_FALSE(own);
+}
+
+TEST_F(RenderingTest, RefusesAssetsThatCouldNotBeDrawn) {
+  const std::pair<std::string, std::string> cases[] = {
+      {R"("mesh": {"vertices": [{}, {}], "triangles": [0, 1, 2]})", "mesh.triangles"},
+      {R"("mesh": {"vertices": [{}, {}], "triangles": [0, 1]})", "three to a triangle"},
+      {R"("material": {"passes": [{"sources": ["Shaders/absent"]}]})", "Shaders/absent.glsl"},
+  };
+  for (const auto& [fields, complaint] : cases) {
+    const std::string json = R"({"components": {"MeshRenderer": {)" + fields + "}}}";
+    EXPECT_THAT([&] { Spawn(json); }, testing::ThrowsMessage<AssetError>(HasSubstr(complaint)));
+  }
+}
+
+TEST_F(RenderingTest, BoundsFollowTheTransform) {
+  MeshRenderer& quad = Place("Looks/Hole", {1, 2, 3});
+  quad.GetTransform().SetLocalScale({2, 1, 6});
+  quad.GetTransform().SetEulerAngles({0, -90, 0});
+  EXPECT_THAT(quad.GetBounds().Min(), Near(Vector3(-2, 2, 2), 1e-4f));
+  EXPECT_THAT(quad.GetBounds().Max(), Near(Vector3(4, 2, 4), 1e-4f));
+}
+
+TEST_F(RenderingTest, ARopeRunsFromPinToPinFollowsThemAndHidesWithItsRenderer) {
+  SceneObject& root = Spawn(R"({"components": {"RopeSolver": {}}, "children": [{
+    "components": {"RopeActor": {"head": "@Head", "tail": "@Tail"},
+                   "MeshRenderer": {"material": "Materials/RopeGreen"}, "RopeRenderer": {}},
+    "children": [{"name": "Head"}, {"name": "Tail"}]}]})");
+  for (const Vector3 tail : {Vector3(2, 0, 0), Vector3(2, 0, 0.5f)}) {
+    root.FindDescendant("Tail")->GetTransform().SetPosition(tail);
+    Step();
+    const auto vertices = Rendering::BuildFrame().Vertices();
+    ASSERT_FALSE(vertices.empty());
+    EXPECT_THAT(vertices.back().position - vertices.front().position, Near(tail, 1e-4f));
+  }
+  EXPECT_EQ(Items().front().material, Resources::Load<Material>("Materials/RopeGreen").Get());
+  root.GetComponentInChildren<rope::RopeRenderer>()->SetEnabled(false);
+  EXPECT_TRUE(Items().empty());
+}
+
+TEST_F(RenderingTest, ASpriteHangsFromItsPivotAndIsDrawnSharpOverThePins) {
+  Resources::OverrideFile("tall.svg", R"(<svg width="100" height="200"><rect width="9" height="9"/></svg>)");
+  const auto sprite = Spawn(R"({"components": {"SpriteRenderer": {"sprite": "tall", "pivot": [0, 1]}}})")
+                          .GetComponent<Renderer>();
+  Place("Looks/PinHead", {0, 2, 0});
+  EXPECT_EQ(sprite->GetBounds(), Bounds::FromMinMax({0, -2, 0}, {1, 0, 0}));
+  for (const float scale : {1.0f, 3.0f}) {
+    sprite->GetTransform().SetLocalScale(Vector3::One() * scale);
+    const float shownWidth = scale / Rendering::BuildFrame().Views().front().PixelSize({});
+    const TexturePtr texture = Items().back().texture;
+    ASSERT_TRUE(texture);
+    EXPECT_NEAR(texture->Width() / shownWidth, 1.2f, 0.23f);
+  }
+}
+
+TEST_F(RenderingTest, ATrailForgetsWhereItWasAfterItsTime) {
+  auto& trail = Add<TrailRenderer>();
+  trail.time = 0.5f;
+  trail.startWidth = trail.endWidth = 0;
+  for (int frame = 1; frame <= 120; ++frame) {
+    trail.GetTransform().SetPosition({frame / 60.0f, 0, 0});
+    Step();
+  }
+  EXPECT_NEAR(trail.GetBounds().Min().x, 1.5f, 0.02f);
+  EXPECT_FALSE(Items().empty());
+  RunFor(0.6);
+  EXPECT_TRUE(Items().empty());
+}
+
+TEST_F(RenderingTest, ParticlesFlyTheSameWayAtAnyFrameRate) {
+  for (const int rate : {15, 240}) {
+    frameTime = 1.0 / rate;
+    const auto emitter = Spawn(R"({"components": {"Transform": {"localEulerAngles": [0, 90, 0]},
+      "ParticleEmitter": {"count": 1, "delay": [0.5, 0.5], "lifetime": [2, 2], "heading": [0, 0],
+                          "speed": [4, 4], "gravity": [0, 0, -2]}}})")
+                             .GetComponent<ParticleEmitter>();
+    EXPECT_EQ(emitter->LiveCount(), 0);
+    Step(2 * rate);
+    EXPECT_THAT(emitter->GetBounds().center, Near(Vector3(6, 0, -2.25f), 0.01f)) << rate;
+  }
+}
+
+TEST_F(RenderingTest, TheEffectsShowWhereTheyArePutAndEndWithinThreeSeconds) {
+  for (const char* name : {"Effects/Merge", "Effects/Confetti"}) {
+    Instantiate(*Resources::Load<SceneObject>(name)).GetTransform().SetPosition({100, 0, 0});
+    RunFor(0.2);
+    const auto vertices = Rendering::BuildFrame().Vertices();
+    EXPECT_FALSE(vertices.empty()) << name;
+    for (const Vertex& vertex : vertices) ASSERT_NEAR(vertex.position.x, 100, 5) << name;
+    RunFor(2.8);
+    EXPECT_TRUE(Items().empty()) << name;
+  }
+}
+
+}  // namespace
+}  // namespace platform
