@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Vandrel {
+
+void RegisterRuntime();
+
+}  // namespace Vandrel
