@@ -3,7 +3,9 @@
 #include <utility>
 
 #include "platform/kits/rope/register.h"
+#include "platform/kits/touch/touch_manager.h"
 #include "platform/kits/tween/tween.h"
+#include "platform/physics/contacts.h"
 #include "platform/render/rendering.h"
 #include "platform/scene/register.h"
 #include "platform/ui/register.h"
@@ -19,6 +21,8 @@ void RegisterPlatform() {
   tween::RegisterTween();
   RegisterRender();
   RegisterUi();
+  RegisterColliders();
+  touch::RegisterTouch();  // After the UI, which reads the fingers first.
 }
 
 }  // namespace platform
