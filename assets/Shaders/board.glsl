@@ -35,7 +35,7 @@ void main() {
   float wide = 1.0 - smoothstep(-0.3, 0.42, Outline(p + vec2(-0.05, kThickness + 0.13)));
   float tight = 1.0 - smoothstep(-0.05, 0.09, side);
   vec4 color = Shadow(0.36 * wide * wide + 0.2 * tight);
-  vec3 sidePaint = _SideColor.rgb * (0.86 + 0.16 * smoothstep(0.0, -kThickness, side) + 0.03 * grain);
+  vec3 sidePaint = _SideColor.rgb * (0.86 + 0.16 * smoothstep(0.0, kThickness, -side) + 0.03 * grain);
   color = Over(vec4(sidePaint, 1.0) * Coverage(side, vPixel), color);
 
   // The rim is a half-round moulding: +1 at its outer foot, -1 at its inner one.

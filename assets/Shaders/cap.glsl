@@ -1,31 +1,32 @@
-// What the tops of pins and bolts share: a disc of _Radius that floats _Height above the object, whichever
-// way up that is, and grows as it rises to stand in for the perspective that the narrow camera lacks.
+// What the tops of pins and bolts share: a disc of _Radius that grows as it rises, to stand in for the
+// perspective that the narrow camera lacks. Caps are drawn over every rope: a pin is never hidden from the
+// finger, and no rope is seen to cut through a head.
 uniform vec4 _Color;
 uniform float _Radius;
-uniform float _Height;
 VARYING vec2 vPoint;  // In radii from the middle.
 VARYING float vPixel;
+
+const float kCapReach = 1.55;  // In radii, with its close shadow.
 
 #ifdef VERTEX
 float Lift() { return max(uModel[3].y, 0.0); }
 float Size() { return _Radius * (1.0 + 0.15 * Lift()); }
 float WorldRadius() { return Size() * length(uModel[0].xyz); }
 
-void PlaceCap(float reach, float height) {
+void PlaceCap(float reach) {
   vec3 offset = mat3(uModel) * (2.0 * reach * Size() * aPosition);
   vPoint = 2.0 * reach * aPosition.xz;
   if (uModel[2].z < 0.0) vPoint.y = -vPoint.y;  // Turned over, it still reads the right way up.
-  // Raised along the line of sight, so that it stays centred on its hole.
-  vec3 middle = uModel[3].xyz + height * ToCamera(uModel[3].xyz);
+  vec3 middle = uModel[3].xyz;
   vPixel = PixelSize(middle) / max(WorldRadius(), 1e-4);
   gl_Position = uViewProjection * vec4(middle + offset, 1.0);
 }
 #else
-// As with ropes, the face fades to this at its stepped edge, and the fringe carries it on to a smooth one.
-vec3 EdgeColor() { return Shade(_Color.rgb, 0.08); }
-
-vec4 Edged(vec3 face, float reach) {
-  return vec4(mix(EdgeColor(), face, min(((1.0 - reach) / vPixel - 0.5) / 1.3, 1.0)), 1.0);
+// Gives the face a dark, smooth edge and a close shadow on the ropes that run out from under it.
+vec4 FinishCap(vec3 face, float reach) {
+  face = mix(Shade(_Color.rgb, 0.08), face, Coverage(reach - 1.0 + 1.15 * vPixel, 1.3 * vPixel));
+  float shade = clamp((kCapReach - 0.13 - length(vPoint + 0.12 * LightSide())) / 0.55, 0.0, 1.0);
+  return mix(Shadow(0.42 * shade * shade), vec4(face, 1.0), Coverage(reach - 1.0, vPixel));
 }
 
 // Lit steel with a surface that leans by `slope`.

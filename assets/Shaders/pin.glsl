@@ -3,7 +3,7 @@ uniform vec4 _EmblemColor;
 uniform float _Emblem;  // 0 heart, 1 triangle, 2 square, 3 star, 4 ring, 5 flower, 6 diamond, 7 cross
 
 #ifdef VERTEX
-void main() { PlaceCap(1.0, _Height); }
+void main() { PlaceCap(kCapReach); }
 #else
 float Segment(vec2 p, vec2 a, vec2 b) {
   vec2 along = b - a;
@@ -40,7 +40,6 @@ float Emblem(vec2 p) {
 
 void main() {
   float reach = length(vPoint);
-  if (reach > 1.0 - 0.5 * vPixel) discard;
 
   // A shallow dome inside a rim that is half round.
   float onRim = Coverage(0.74 - reach, 2.0 * vPixel);
@@ -59,6 +58,6 @@ void main() {
   float gleam = smoothstep(0.0, 0.75, facing) * (1.0 - onRim);
   float glint = smoothstep(0.4, 0.84, facing) * Coverage(abs(reach - 0.85) - 0.05, 0.04 + vPixel);
   color = mix(color, uLightColor, 0.2 * gleam * gleam + 0.75 * glint);
-  oColor = Edged(color, reach);
+  oColor = FinishCap(color, reach);
 }
 #endif

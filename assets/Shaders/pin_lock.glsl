@@ -2,7 +2,7 @@
 uniform vec4 _BadgeColor;
 
 #ifdef VERTEX
-void main() { PlaceCap(1.4, _Height); }
+void main() { PlaceCap(1.4); }
 #else
 float Padlock(vec2 p) {
   float body = RoundedBox(p - vec2(0.0, -0.09), vec2(0.24, 0.18), 0.05);

@@ -1,4 +1,4 @@
-// What a rope's passes share. Its vertices come in pairs on the centre line: aUv.x is -1 or 1, aUv.y the
+// What a rope's passes share. Its vertices come in threes on the centre line: aUv.x is -1, 0 or 1, aUv.y the
 // distance along the rope, and aNormal the tangent, as long as the rope's radius.
 uniform vec4 _Color;
 uniform vec4 _TextureTiling;  // y: strands to a unit of length; w: their offset
@@ -19,6 +19,10 @@ float OutlineAt(float phase, float across) {
 
 // The body fades to this at its stepped edge, and the fringe carries it on to a smooth one.
 vec3 EdgeColor() { return Shade(_Color.rgb, 0.16); }
+
+// From the centre line. Where a ribbon fans out round a tight bend, this stays true and a plain
+// coordinate across the ribbon does not.
+VARYING vec3 vOffset;
 
 #ifdef VERTEX
 float Phase() { return aUv.y * _TextureTiling.y + _TextureTiling.w; }

@@ -10,13 +10,14 @@ void main() {
   vec3 along = aNormal / radius;
   vToLight = vec3(dot(uToLight, side), dot(uToLight, along), dot(uToLight, cross(side, along)));
   vPlace = vec3(1.04 * aUv.x, Phase(), PixelSize(aPosition) / radius);
-  gl_Position = uViewProjection * vec4(aPosition + side * radius * vPlace.x, 1.0);
+  vOffset = side * vPlace.x;
+  gl_Position = uViewProjection * vec4(aPosition + radius * vOffset, 1.0);
 }
 #else
 void main() {
   float x = vPlace.x;
   float pixel = vPlace.z;
-  float inside = OutlineAt(vPlace.y, x) - abs(x) - 0.5 * pixel;
+  float inside = OutlineAt(vPlace.y, x) - length(vOffset) - 0.5 * pixel;
   if (inside < 0.0) discard;
 
   float bulge = sqrt(max(1.0 - 0.9 * x * x, 0.0));

@@ -73,8 +73,8 @@ Geometry Frame::AddQuads(std::span<const Vertex> vertices) {
 }
 
 Geometry Frame::AddRibbon(std::span<const Vertex> vertices) {
-  static constexpr int kSpan[] = {0, 1, 2, 2, 1, 3};
-  return Append(vertices, kSpan, std::max<std::size_t>(vertices.size() / 2, 1) - 1, 2);
+  static constexpr int kSpan[] = {0, 1, 3, 3, 1, 4, 1, 2, 4, 4, 2, 5};
+  return Append(vertices, kSpan, std::max<std::size_t>(vertices.size() / 3, 1) - 1, 3);
 }
 
 Geometry Frame::Append(std::span<const Vertex> vertices, std::span<const int> pattern, std::size_t repeats,

@@ -82,7 +82,8 @@ class Frame {
   Geometry AddTriangles(std::span<const Vertex> vertices, std::span<const int> indices);
   // Each four vertices run round a quad.
   Geometry AddQuads(std::span<const Vertex> vertices);
-  // Each two vertices are the left and right ends of a ribbon's cross-section.
+  // Each three vertices are one edge, the middle and the other edge of a ribbon. With a seam down its middle,
+  // a fold on the inside of a bend does not reach the outside.
   Geometry AddRibbon(std::span<const Vertex> vertices);
 
   // Draws `geometry` with every pass of `material`. Items go by the pass's order plus `sortingOrder`, then

@@ -33,8 +33,9 @@ void BandRenderer::Draw(Frame& frame) {
     const Vector3 side = Cross(tangent, facing).Normalized() * (Lerp(startWidth, endWidth, along) / 2);
     const Color color = Lerp(startColor, endColor, along);
     const PackedColor tint = Premultiply(color.r, color.g, color.b, color.a);
-    vertices_.push_back({points[i] - side, facing, {along, 0}, tint});
-    vertices_.push_back({points[i] + side, facing, {along, 1}, tint});
+    for (const float across : {0.0f, 0.5f, 1.0f}) {
+      vertices_.push_back({points[i] + side * (2 * across - 1), facing, {along, across}, tint});
+    }
   }
   DrawInWorld(frame, frame.AddRibbon(vertices_), MaterialOrUnlit());
 }

@@ -14,7 +14,8 @@ namespace {
 // radians.
 constexpr float kTurnPerPiece = 0.12f;
 constexpr int kMostPieces = 5;
-constexpr float kEndFade = 0.3f;  // World units.
+// In radii: a shadow fades on the inside of a bend that is tighter than this.
+constexpr float kShadowRoom = 5;
 
 // A piece of a cubic B-spline. It passes inside the particles at a bend rather than through them, which irons
 // out the kinks that contacts leave in a chain of straight links.
@@ -36,6 +37,24 @@ Span SpanAfter(std::span<const Vector3> points, std::size_t i) {
   const Vector3 from = points[i], to = points[i + 1];
   return {i > 0 ? points[i - 1] : from * 2 - to, from, to,
           i + 2 < points.size() ? points[i + 2] : to * 2 - from};
+}
+
+Vector2 FromAbove(Vector3 v) { return {v.x, v.z}; }
+
+// A wide ribbon folds over itself on the inside of a bend, where its shadow would pile up in streaks, and it
+// stops short at the rope's ends.
+void FadeShadows(std::span<Vertex> vertices, float radius) {
+  for (std::size_t middle = 4; middle + 3 < vertices.size(); middle += 3) {
+    const Vertex &before = vertices[middle - 3], &after = vertices[middle + 3];
+    const Vector2 from = FromAbove(before.normal).Normalized(), to = FromAbove(after.normal).Normalized();
+    const float run = FromAbove(after.position - before.position).Magnitude();
+    const float room = run / (Distance(from, to) * kShadowRoom * radius + kTinyLength);
+    vertices[Cross(from, to) > 0 ? middle + 1 : middle - 1].color = Premultiply(1, 1, 1, 1.5f * room - 0.5f);
+    vertices[middle].color = Premultiply(1, 1, 1, 0.3f + 2 * room);
+  }
+  for (const auto end : {vertices.first(3), vertices.last(3)}) {
+    for (Vertex& vertex : end) vertex.color = Premultiply(1, 1, 1, 0);
+  }
 }
 
 }  // namespace
@@ -62,14 +81,14 @@ void RopeRenderer::Rebuild(const RopeActor& actor) {
   builtRevision_ = actor.Revision();
   const auto points = actor.Points();
   vertices_.clear();
-  vertices_.reserve(2 * kMostPieces * points.size());
+  vertices_.reserve(3 * kMostPieces * points.size());
 
   float length = 0;
   const auto addSection = [&](const Span& span, float t) {
     const Vector3 center = span.Point(t);
     const Vector3 tangent = span.Direction(t) * actor.Radius();
     if (!vertices_.empty()) length += Distance(center, vertices_.back().position);
-    for (const float side : {-1.0f, 1.0f}) vertices_.push_back({center, tangent, {side, length}});
+    for (const float side : {-1.0f, 0.0f, 1.0f}) vertices_.push_back({center, tangent, {side, length}});
   };
   addSection(SpanAfter(points, 0), 0);
   for (std::size_t i = 0; i + 1 < points.size(); ++i) {
@@ -79,10 +98,8 @@ void RopeRenderer::Rebuild(const RopeActor& actor) {
     for (int piece = 1; piece <= pieces; ++piece) addSection(span, static_cast<float>(piece) / pieces);
   }
   // Measured from the middle, the strands run out of both pins alike as the rope is pulled longer.
-  for (Vertex& vertex : vertices_) {
-    vertex.uv.y -= length / 2;
-    vertex.color = Premultiply(1, 1, 1, (length / 2 - std::abs(vertex.uv.y)) / kEndFade);
-  }
+  for (Vertex& vertex : vertices_) vertex.uv.y -= length / 2;
+  FadeShadows(vertices_, actor.Radius());
 }
 
 }  // namespace platform::rope

@@ -1,8 +1,9 @@
 // Draws the rope on its object, with the material of the mesh renderer beside it.
 //
 // The geometry is a ribbon of no width along a spline through the particles, which each pass of the material
-// spreads out for itself. Its vertices come in pairs: uv.x is -1 or 1, uv.y the distance from the middle of
-// the rope, and the normal is the tangent, as long as the rope's radius. The colour fades out at the ends.
+// spreads out for itself. Its vertices come in threes: uv.x is -1, 0 or 1, uv.y the distance from the middle
+// of the rope, and the normal is the tangent, as long as the rope's radius. Alpha is the strength of the
+// shadow.
 #pragma once
 
 #include <cstdint>
