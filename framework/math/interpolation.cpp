@@ -1,5 +1,7 @@
 #include "framework/math/interpolation.h"
 
+#include "platform/scene/time.h"
+
 namespace Vandrel::M {
 
 float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime, float maxSpeed,
@@ -19,6 +21,10 @@ float SmoothDamp(float current, float target, float& currentVelocity, float smoo
   }
   currentVelocity = (currentVelocity - omega * drift) * decay;
   return output;
+}
+
+float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime, float maxSpeed) {
+  return SmoothDamp(current, target, currentVelocity, smoothTime, maxSpeed, platform::Time::Delta());
 }
 
 }  // namespace Vandrel::M

@@ -1,6 +1,7 @@
 #include "framework/math/register.h"
 
 #include "framework/math/discrete_float.h"
+#include "framework/math/line_renderer_smooth.h"
 #include "framework/math/quaternion_extensions.h"
 #include "framework/math/ranges.h"
 #include "framework/math/wrapping.h"
@@ -9,7 +10,7 @@
 namespace Vandrel {
 
 void RegisterMath() {
-  platform::Register<FloatRange, IntRange, INumeric, DiscreteFloat>();
+  platform::Register<FloatRange, IntRange, INumeric, DiscreteFloat, LineRendererSmooth>();
   platform::RegisterEnum<M::WrapMode>({"Oblivion", "Clamp", "Loop", "PingPong"});
   platform::RegisterEnum<Axis>({"X", "Y", "Z"});
   platform::RegisterEnum<RotationSpace>({"Self", "Extrinsic"});

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/runtime/my_input.h"
 #include "framework/runtime/storage.h"
 #include "platform/core/log.h"
 #include "platform/core/numeric.h"
@@ -232,6 +233,7 @@ void AutoInitialize() {
 
   SceneObject& object = SceneObject::Create("Runtime");
   object.AddComponent<GlobalComponent>();
+  object.AddComponent<MyInput>();
 
   if (GetAppInstallTimestamp() == UnixEpoch)
     Storage::SetTime(APP_INSTALLATION_TIMESTAMP_PPKEY, DateTime::Now());

@@ -1,5 +1,6 @@
 #include "framework/util/register.h"
 
+#include "framework/util/colors.h"
 #include "framework/util/time_scale.h"
 #include "platform/core/registry.h"
 #include "platform/core/value_types.h"
@@ -8,6 +9,7 @@ namespace Vandrel {
 
 void RegisterUtil() {
   platform::RegisterValueTypes();
+  platform::RegisterEnum<C::ColoringMode>({"Tint", "Multiply", "Replace", "ReplaceKeepAlpha", "Add"});
   platform::RegisterEnum<C::ETimeScale>({"Default", "Unscaled", "GameCinematic"});
 }
 
