@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/core/value_types.h"
 #include "platform/kits/rope/register.h"
 #include "platform/kits/touch/touch_manager.h"
 #include "platform/kits/tween/tween.h"
@@ -16,6 +17,7 @@ void RegisterPlatform() {
   static bool registered = false;
   if (std::exchange(registered, true)) return;
 
+  RegisterValueTypes();
   RegisterScene();
   rope::RegisterRopes();
   tween::RegisterTween();

@@ -104,7 +104,8 @@ constexpr BitIterator::Cursor BitIterator::begin() const { return Cursor(*this);
 constexpr BitIterator IterateBitIndices(int aMask) { return BitIterator(aMask); }
 constexpr BitIterator IterateBitIndices(platform::LayerMask aMask) { return BitIterator(aMask); }
 
-constexpr bool Contains(platform::LayerMask mask, int layer) { return mask.Contains(layer); }
+// False for a number that is no layer.
+bool Contains(platform::LayerMask mask, int layer);
 bool Contains(platform::LayerMask mask, const platform::SceneObject& gameobject);
 
 }  // namespace Vandrel::C

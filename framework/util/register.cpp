@@ -3,12 +3,10 @@
 #include "framework/util/colors.h"
 #include "framework/util/time_scale.h"
 #include "platform/core/registry.h"
-#include "platform/core/value_types.h"
 
 namespace Vandrel {
 
 void RegisterUtil() {
-  platform::RegisterValueTypes();
   platform::RegisterEnum<C::ColoringMode>({"Tint", "Multiply", "Replace", "ReplaceKeepAlpha", "Add"});
   platform::RegisterEnum<C::ETimeScale>({"Default", "Unscaled", "GameCinematic"});
 }

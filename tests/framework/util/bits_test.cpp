@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "framework/util/collections.h"
+#include "tests/support/world_test.h"
 
 namespace Vandrel {
 namespace {
@@ -40,6 +41,15 @@ TEST(Bits, AMaskYieldsNoIndexBeyondItsWidth) {
   EXPECT_THAT(C::Materialize(C::BitIterator(INT64_MIN)), ElementsAre(63));
   for (int layer = -33; layer < 70; ++layer)
     EXPECT_EQ(C::Contains(platform::LayerMask{INT32_MIN | 32}, layer), layer == 5 || layer == 31) << layer;
+}
+
+using LayerBits = test::WorldTest;
+
+TEST_F(LayerBits, AnObjectIsInTheMaskOfItsLayer) {
+  platform::SceneObject& object = Spawn("{}");
+  object.layer = 5;
+  EXPECT_TRUE(C::Contains(platform::LayerMask{32}, object));
+  EXPECT_FALSE(C::Contains(platform::LayerMask{~32}, object));
 }
 
 }  // namespace
