@@ -95,6 +95,7 @@ fs::path SetAside(const fs::path& file) {
 
 SettingsDatabase::SettingsDatabase(fs::path file)
     : file_(std::move(file)), connection_(nullptr, sqlite3_close) {
+  if (file_.empty()) return;
   try {
     fs::create_directories(file_.parent_path());
     try {

@@ -17,7 +17,7 @@ class SettingsDatabase {
  public:
   using Entry = std::variant<int, float, std::string>;
 
-  // A damaged file is renamed and a new one begun.
+  // A damaged file is renamed and a new one begun. With an empty path nothing is saved.
   explicit SettingsDatabase(std::filesystem::path file);
 
   const Entry* Find(std::string_view key) const;
