@@ -1,10 +1,11 @@
 #include "framework/register.h"
 
-#include "framework/math/register.h"
-#include "framework/util/register.h"
-
 #include <utility>
 
+#include "framework/math/register.h"
+#include "framework/runtime/register.h"
+#include "framework/tween/tween_manager.h"
+#include "framework/util/register.h"
 #include "platform/register.h"
 
 namespace Vandrel {
@@ -16,6 +17,8 @@ void RegisterFramework() {
 
   RegisterMath();
   RegisterUtil();
+  RegisterRuntime();
+  RegisterTweenEngine();
 }
 
 }  // namespace Vandrel

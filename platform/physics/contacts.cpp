@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/physics/rigidbody.h"
 #include "platform/render/enabled_list.h"
 #include "platform/scene/frame_loop.h"
 #include "platform/scene/scene.h"
@@ -101,7 +102,7 @@ class ContactTracker {
 }  // namespace
 
 void RegisterColliders() {
-  Register<BoxCollider, SphereCollider, BoxCollider2D>();
+  Register<BoxCollider, SphereCollider, BoxCollider2D, Rigidbody, Rigidbody2D>();
   AddStartupHook(Startup::Engine, [] {
     FrameLoop::AddStep(Phase::Physics, "Contacts", [] {
       PerWorld<ContactTracker<Collider>>().Step();

@@ -8,7 +8,7 @@
 namespace platform::tween {
 
 std::optional<float> Animation::Advance(float seconds) {
-  if (!StillAlive()) return {};
+  if (!StillAlive() || arrived_) return {};
   if (!started_) {
     if (seconds < delay) {
       delay -= seconds;
@@ -20,6 +20,7 @@ std::optional<float> Animation::Advance(float seconds) {
   }
 
   const std::optional<float> left = Run(seconds);
+  arrived_ = left.has_value();
   if (!Notify(onUpdate) || !left) return {};
 
   ended_ = true;
@@ -92,7 +93,7 @@ std::optional<float> Timeline::Run(float seconds) {
     const std::size_t index = current_;
     Animation& step = *steps_[index];
     // A step that was killed on its own is passed over.
-    if (!step.HasEnded()) seconds = step.Advance(seconds).value_or(0);
+    if (!step.HasEnded()) seconds = step.Advance(seconds).value_or(seconds == kToTheEnd ? seconds : 0);
     if (HasEnded() || IsOrphaned() || !step.HasEnded()) return {};
     current_ = index + 1;
   }

@@ -43,6 +43,7 @@ class Animation {
   bool StillAlive();
 
   bool started_ = false;
+  bool arrived_ = false;  // At its end, though the last onUpdate may still be running.
   bool ended_ = false;
 };
 

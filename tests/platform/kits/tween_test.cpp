@@ -79,6 +79,15 @@ TEST_F(TweenKitTest, AStepThatKillsItsSequenceStopsTheRest) {
   EXPECT_EQ(transform->Position(), Vector3::Zero());
 }
 
+TEST_F(TweenKitTest, ATweenMayCompleteItselfWhileUpdating) {
+  float value = 0;
+  const Tween tween = Float(0, 8, 10, [&](float now) { value = now; });
+  tween.OnUpdate([&] { tween.Complete(); }).OnComplete(Note('c'));
+  Step();
+  EXPECT_EQ(value, 8);
+  EXPECT_EQ(notes, "c");
+}
+
 TEST_F(TweenKitTest, ADestroyedTargetOrOwnerEndsItWithoutCallbacks) {
   Move(transform, Vector3::One(), 1).OnComplete(Note('a')).OnKill(Note('b'));
   NewSequence().Append(LocalRotate(transform, {180, 0, 0}, 1)).AppendCallback(Note('c')).OnKill(Note('d'));
