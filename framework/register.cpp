@@ -5,6 +5,7 @@
 #include "framework/math/register.h"
 #include "framework/runtime/register.h"
 #include "framework/tween/tween_manager.h"
+#include "framework/ui/register.h"
 #include "framework/util/register.h"
 #include "platform/register.h"
 
@@ -19,6 +20,7 @@ void RegisterFramework() {
   RegisterUtil();
   RegisterRuntime();
   RegisterTweenEngine();
+  RegisterFrameworkUi();
 }
 
 }  // namespace Vandrel

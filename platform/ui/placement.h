@@ -19,7 +19,10 @@ struct Affine {
   // None when the plane is seen edge on or has no size.
   std::optional<Vector2> Unapply(Vector2 screen) const;
   Vector2 Stretch() const { return {xAxis.Magnitude(), yAxis.Magnitude()}; }
-  bool IsUpright() const { return xAxis.y == 0 && yAxis.x == 0 && xAxis.x > 0 && yAxis.y > 0; }
+  // Neither turned nor mirrored, within the rounding of a projection.
+  bool IsUpright() const {
+    return std::abs(xAxis.y) < 1e-4f * xAxis.x && std::abs(yAxis.x) < 1e-4f * yAxis.y;
+  }
   Rect BoundsOf(const Rect& rect) const;
 };
 

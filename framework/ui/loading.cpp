@@ -1,0 +1,35 @@
+#include "framework/ui/loading.h"
+
+#include "platform/core/registry.h"
+
+using namespace platform;
+
+namespace Vandrel::Loader {
+
+void Loading::Describe(TypeBuilder<Loading>& type) {
+  type.Field("templateLoading", &Loading::templateLoading)
+      .Field("dontDestroyOnLoad", &Loading::dontDestroyOnLoad)
+      .Field("onBeginEvents", &Loading::onBeginEvents)
+      .Field("onFinishEvents", &Loading::onFinishEvents);
+}
+
+template <class... Arguments>
+void Loading::LoadBehindScreen(const Arguments&... arguments) {
+  LoadingComponent::instance = Instantiate(*templateLoading);
+  LoadingComponent::instance->LoadScene(arguments..., onBeginEvents, onFinishEvents);
+  for (SceneObject* kept : dontDestroyOnLoad) {
+    if (kept) KeepAcrossScenes(*kept);
+  }
+}
+
+void Loading::LoadScene(std::string sceneName, Condition funcWaiting, Condition actionWaitBeforeLoadScene,
+                        Action<> prepareActiveScene) {
+  LoadBehindScreen(sceneName, funcWaiting, actionWaitBeforeLoadScene, prepareActiveScene);
+}
+
+void Loading::LoadScene(std::string sceneName, std::string subScene, Condition funcWaiting,
+                        Condition actionWaitBeforeLoadScene, Action<> prepareActiveScene) {
+  LoadBehindScreen(sceneName, subScene, funcWaiting, actionWaitBeforeLoadScene, prepareActiveScene);
+}
+
+}  // namespace Vandrel::Loader
