@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/audio/mixer.h"
 #include "platform/core/value_types.h"
 #include "platform/kits/rope/register.h"
 #include "platform/kits/touch/touch_manager.h"
@@ -9,6 +10,7 @@
 #include "platform/physics/contacts.h"
 #include "platform/render/rendering.h"
 #include "platform/scene/register.h"
+#include "platform/sdk/placeholder_ad.h"
 #include "platform/ui/register.h"
 
 namespace platform {
@@ -23,6 +25,8 @@ void RegisterPlatform() {
   tween::RegisterTween();
   RegisterRender();
   RegisterUi();
+  RegisterAudio();
+  sdk::RegisterSdk();
   RegisterColliders();
   touch::RegisterTouch();  // After the UI, which reads the fingers first.
 }

@@ -4,12 +4,14 @@
 
 #include <memory>
 
+#include "platform/audio/mixer.h"
 #include "platform/core/clipboard.h"
 #include "platform/core/log.h"
 #include "platform/host/frame_pacer.h"
 #include "platform/host/gl_device.h"
 #include "platform/host/input_events.h"
 #include "platform/host/window.h"
+#include "platform/net/reachability.h"
 #include "platform/render/rendering.h"
 #include "platform/scene/application.h"
 #include "platform/scene/resources.h"
@@ -46,6 +48,8 @@ class Host {
     Clipboard::SetBackend([] { return TakeText(SDL_GetClipboardText()); },
                           [](const std::string& text) { SDL_SetClipboardText(text.c_str()); });
     Application::SetSystemMemoryMegabytes(SDL_GetSystemRAM());
+    SetInternetReachability(std::nullopt);
+    Mixer::Open(AudioOutput::Kind::Device);
     Application::LinkOpened() += OpenLink;
     Rendering::SetTarget({&device_, &GlDevice::Draw});
     Guarded([&] { ShowIcon(options.icon); });

@@ -1,0 +1,17 @@
+#include "platform/core/operating_system.h"
+
+#include "platform/core/per_world.h"
+
+namespace platform {
+namespace {
+
+struct State {
+  OperatingSystem system = OperatingSystem::Linux;  // The only one that has a host.
+};
+
+}  // namespace
+
+OperatingSystem CurrentSystem() { return PerWorld<State>().system; }
+void PretendSystem(OperatingSystem system) { PerWorld<State>().system = system; }
+
+}  // namespace platform
