@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "framework/register.h"
+#include "game/gameplay/register.h"
 
 namespace game {
 
@@ -10,6 +11,8 @@ void RegisterGame() {
   static bool registered = false;
   if (std::exchange(registered, true)) return;
   Vandrel::RegisterFramework();
+
+  RegisterGameplay();
 }
 
 }  // namespace game

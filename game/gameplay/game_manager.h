@@ -1,0 +1,75 @@
+// The game loop: prepares and starts levels, counts cleared ropes, and switches the screens for each step.
+#pragma once
+
+#include <vector>
+
+#include "game/gameplay/game_config.h"
+#include "game/gameplay/singleton.h"
+#include "platform/kits/tween/tween.h"
+#include "platform/render/camera.h"
+#include "platform/scene/routine.h"
+
+namespace game {
+
+class FpsCounter;
+class LevelController;
+
+enum class GameState { PrepareGame, PlayingGame, WaitingResult, LoseGame, WinGame };
+enum class GameMode { Normal, Challenge, Boss };
+
+class GameManager : public SingletonDontDestroy<GameManager> {
+ public:
+  static void Describe(platform::TypeBuilder<GameManager>& type);
+
+  // The home screen over the prepared level.
+  void Init();
+  // Builds the current level hidden, and cancels what the last one still had pending.
+  void PrepareLevel();
+  void StartGame();
+  void PlayCurrentLevel();
+  void ReplayGame();
+  void BackLevel();
+  void NextLevel();
+
+  // Both are ignored once the level has a result. The delay is in seconds.
+  void OnWinGame(float delayPopupShowTime);
+  void OnLoseGame(float delayPopupShowTime);
+  void RopeUntangled();
+  void UpdateLevelMoves(int moves);
+  bool IsTargetReached() const { return currentAmount >= targetAmount; }
+
+  platform::Ref<game::FpsCounter> FpsCounter() const;
+  void ChangeFpsState();
+  static platform::Ref<GameConfig> GetGameConfig();
+  // Shows the board of a game mode and points the camera at it.
+  void SetupCamSlots(int index);
+
+  platform::Ref<LevelController> levelController;
+  GameState gameState = GameState::PrepareGame;
+  GameMode gameMode = GameMode::Normal;
+  std::vector<platform::Ref<platform::SceneObject>> slots;  // One board for each GameMode.
+  int currentAmount = 0;                                    // Ropes cleared.
+  int targetAmount = 0;                                     // Ropes in the level.
+
+ protected:
+  void OnEdited() override;
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnStart() override;
+  void OnDisable() override;
+
+ private:
+  platform::Task<> UpdateTargetRopes();
+  void TaskCompleted();
+  bool HasResult() const;
+  // A sequence that ends with the present level.
+  platform::tween::Sequence After(float seconds, platform::Action<> step);
+  void ShowWin();
+
+  platform::Ref<platform::Camera> _camMain;
+  platform::Ref<GameConfig> _gameConfig;
+  std::vector<platform::tween::Sequence> pendingSteps_;
+  bool resultShown_ = false;
+};
+
+}  // namespace game
