@@ -4,6 +4,7 @@
 
 #include "framework/register.h"
 #include "game/gameplay/register.h"
+#include "game/services/register.h"
 
 namespace game {
 
@@ -13,6 +14,7 @@ void RegisterGame() {
   Vandrel::RegisterFramework();
 
   RegisterGameplay();
+  RegisterServices();
 }
 
 }  // namespace game

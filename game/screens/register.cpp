@@ -12,6 +12,7 @@
 #include "game/screens/fps_counter.h"
 #include "game/screens/money_handler.h"
 #include "game/screens/plain_popups.h"
+#include "game/screens/play_sfx_on_click.h"
 #include "game/screens/popup_controller.h"
 #include "game/screens/popup_daily_reward.h"
 #include "game/screens/popup_debug.h"
@@ -22,8 +23,10 @@
 #include "game/screens/popup_test.h"
 #include "game/screens/popup_ui.h"
 #include "game/screens/popup_win.h"
+#include "game/screens/sound_controller.h"
 #include "game/screens/switcher.h"
 #include "game/screens/tutorial_controller.h"
+#include "game/screens/vibration_controller.h"
 
 namespace game {
 
@@ -36,6 +39,7 @@ void RegisterScreens() {
   Register<PopupBackground, PopupHome, PopupInGame, PopupWin, PopupLose, PopupDailyReward, PopupUI,
            PopupSetting, PopupSettingIngame, PopupShop, PopupLogin, PopupTest, PopupDebug>();
 
+  Register<SoundController, VibrationController, PlaySfxOnClick>();
   RegisterEnum<SettingType>({"BackgroundSound", "FxSound", "Vibration"});
   Register<Switcher, AreaItem, BonusArrowHandler, DailyRewardItem, MoneyHandler, GoDebug, FpsCounter,
            TutorialController>();
