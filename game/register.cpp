@@ -4,6 +4,7 @@
 
 #include "framework/register.h"
 #include "game/gameplay/register.h"
+#include "game/screens/register.h"
 #include "game/services/register.h"
 
 namespace game {
@@ -14,6 +15,7 @@ void RegisterGame() {
   Vandrel::RegisterFramework();
 
   RegisterGameplay();
+  RegisterScreens();
   RegisterServices();
 }
 
