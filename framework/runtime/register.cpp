@@ -1,6 +1,7 @@
 #include "framework/runtime/register.h"
 
 #include "framework/runtime/base_mono.h"
+#include "framework/runtime/data.h"
 #include "framework/runtime/my_input.h"
 #include "framework/runtime/runtime.h"
 #include "platform/core/per_world.h"
@@ -11,7 +12,8 @@ namespace Vandrel {
 void RegisterRuntime() {
   Runtime::RegisterHub();
   platform::Register<Mono, BaseMono, MyInput>();
-  platform::ResetWithWorld(MyInput::FingerDownEvent, MyInput::FingerUpEvent, MyInput::FingerMoveEvent);
+  platform::ResetWithWorld(Data::OnSaveEvent, MyInput::FingerDownEvent, MyInput::FingerUpEvent,
+                           MyInput::FingerMoveEvent);
 }
 
 }  // namespace Vandrel

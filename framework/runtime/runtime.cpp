@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/runtime/data.h"
 #include "framework/runtime/my_input.h"
 #include "framework/runtime/storage.h"
 #include "platform/core/log.h"
@@ -233,6 +234,7 @@ void AutoInitialize() {
 
   SceneObject& object = SceneObject::Create("Runtime");
   object.AddComponent<GlobalComponent>();
+  Data::Init();
   object.AddComponent<MyInput>();
 
   if (GetAppInstallTimestamp() == UnixEpoch)

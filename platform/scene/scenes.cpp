@@ -112,6 +112,8 @@ Scene Scenes::Find(std::string_view name) {
   return found == TheState().loaded.end() ? Scene() : *found;
 }
 
+const std::vector<Scene>& Scenes::All() { return TheState().loaded; }
+
 Scene Scenes::Active() {
   const auto found = std::ranges::find(TheState().loaded, SceneGraph::Get().activeScene, &Scene::id);
   return found == TheState().loaded.end() ? Scene() : *found;

@@ -48,6 +48,7 @@ std::shared_ptr<SceneOperation> UnloadAsync(std::string_view name);
 const std::string& NameOf(int buildIndex);
 // Among the loaded scenes; not valid when there is none.
 Scene Find(std::string_view name);
+const std::vector<Scene>& All();  // In the order they were loaded.
 Scene Active();
 void SetActive(const Scene& scene);
 

@@ -10,6 +10,7 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/canvas_scaler.h"
 #include "platform/ui/canvas_stack.h"
+#include "platform/ui/event_trigger.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/layout_group.h"
@@ -50,13 +51,14 @@ void RegisterUi() {
   RegisterEnum<FillMethod>({"Horizontal", "Vertical"});
   RegisterEnum<ImageType>({"Simple", "Sliced", "Filled"});
   RegisterEnum<LayoutDirection>({"Row", "Column"});
+  RegisterEnum<PointerEventType>({"Enter", "Exit", "Down", "Up", "Click", "BeginDrag", "Drag", "EndDrag"});
   RegisterEnum<RenderMode>({"ScreenSpaceOverlay", "ScreenSpaceCamera", "WorldSpace"});
   RegisterEnum<ScreenMatchMode>({"MatchWidthOrHeight", "Expand", "Shrink"});
   RegisterEnum<Transition>({"None", "Dip"});
   Register<RectTransform, Canvas, CanvasScaler, CanvasGroup, GraphicRaycaster, RectClip, LayoutGroup,
            LayoutElement>();
   Register<Sprite, Font, Graphic, Image, Text, Shadow, Outline, Animator, SpriteRenderer>();
-  Register<Button, Toggle, InputField, Slider, ScrollView, RecyclingList, CellView>();
+  Register<EventTrigger, Button, Toggle, InputField, Slider, ScrollView, RecyclingList, CellView>();
 
   Resources::AddLoader(TypeOf<Sprite>(), {".svg", ".png"}, FromBytes<Sprite>);
   Resources::AddLoader(TypeOf<Font>(), {".ttf"}, FromBytes<Font>);

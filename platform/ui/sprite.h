@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "platform/math/vector.h"
+#include "platform/math/rect.h"
 #include "platform/scene/resources.h"
 #include "platform/ui/picture.h"
 
@@ -17,6 +17,8 @@ class Sprite : public Asset {
   explicit Sprite(std::string fileBytes) : picture_(std::move(fileBytes)) {}
 
   Vector2 NativeSize() const { return {picture_.Width(), picture_.Height()}; }  // canvas units
+  // Its part of a texture of the native size. Sprites share no textures, so that is all of it.
+  Rect TextureRect() const { return {Vector2::Zero(), NativeSize()}; }
   const Borders& GetBorders() const { return picture_.GetBorders(); }
 
   // The whole picture at about this many pixels. The last few sizes are kept. A damaged picture is reported

@@ -1,0 +1,59 @@
+// Angles, directions and turning points. Degrees, counter-clockwise from +x, unless stated.
+#pragma once
+
+#include <cmath>
+
+#include "framework/math/common.h"
+
+namespace Vandrel::C {
+
+inline Vector2 CreateVector2AngleRad(float angleRad) { return {std::cos(angleRad), std::sin(angleRad)}; }
+inline Vector2 CreateVector2AngleDeg(float angleDeg) {
+  return CreateVector2AngleRad(angleDeg * platform::kDegToRad);
+}
+inline float GetAngleRad(Vector2 vector) { return std::atan2(vector.y, vector.x); }
+inline float GetAngleDeg(Vector2 vector) { return GetAngleRad(vector) * platform::kRadToDeg; }
+
+inline Vector2 RotateRad(Vector2 v, float angleRad) {
+  return v * std::cos(angleRad) + Perpendicular(v) * std::sin(angleRad);
+}
+inline Vector2 RotateDeg(Vector2 v, float angleDeg) { return RotateRad(v, angleDeg * platform::kDegToRad); }
+inline Vector2 RotateVector2(Vector2 vector, float angle) {
+  return angle == 0 ? vector : RotateDeg(vector, angle);
+}
+
+// In the x-y plane; the result's z is 0.
+inline Vector3 RotatePointAroundPivot(Vector3 point, Vector3 pivot, float angle) {
+  return Vector3(Vector2(pivot) + RotateDeg(Vector2(point - pivot), angle));
+}
+inline Vector3 RotatePointAroundPivot(Vector3 point, Vector3 pivot, Quaternion quaternion) {
+  return pivot + quaternion * (point - pivot);
+}
+// By Euler angles.
+inline Vector3 RotatePointAroundPivot(Vector3 point, Vector3 pivot, Vector3 angle) {
+  return RotatePointAroundPivot(point, pivot, Quaternion::Euler(angle));
+}
+
+// Clockwise from A to B, in 0..360; 0 for a zero vector.
+inline float AngleBetween(Vector2 vectorA, Vector2 vectorB) {
+  const float shortest = Angle(vectorA, vectorB);
+  return Cross(vectorA, vectorB) > 0 ? 360 - shortest : shortest;
+}
+
+inline Vector3 DirectionFromAngle2D(float angle, float additionalAngle) {
+  return Vector3(CreateVector2AngleDeg(angle + additionalAngle));
+}
+// On the ground: 0 is +z and 90 is +x.
+inline Vector3 DirectionFromAngle(float angle, float additionalAngle) {
+  const Vector2 direction = CreateVector2AngleDeg(angle + additionalAngle);
+  return {direction.y, 0, direction.x};
+}
+
+// An angle beyond a full turn first loses one turn, and only one.
+constexpr float ClampAngle(float angle, float minimumAngle, float maximumAngle) {
+  if (angle < -360) angle += 360;
+  if (angle > 360) angle -= 360;
+  return platform::Clamp(angle, minimumAngle, maximumAngle);
+}
+
+}  // namespace Vandrel::C

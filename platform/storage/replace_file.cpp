@@ -1,0 +1,68 @@
+#include "platform/storage/replace_file.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
+#include "platform/core/per_world.h"
+
+namespace platform {
+namespace {
+
+void Check(bool succeeded, const std::string& path) {
+  if (succeeded) return;
+  const std::string reason = std::strerror(errno);
+  throw IoError("Can't write " + path + ": " + reason);
+}
+
+// Opens the file or folder, writes the bytes, and returns once the device has all of it.
+void WriteThrough(const std::string& path, int flags, std::string_view bytes) {
+  const FileCalls& calls = PerWorld<FileCalls>();
+  const int file = calls.open(path.c_str(), flags | O_CLOEXEC);
+  Check(file >= 0, path);
+  try {
+    while (!bytes.empty()) {
+      const std::ptrdiff_t written = calls.write(file, bytes.data(), bytes.size());
+      if (written < 0 && errno == EINTR) continue;
+      Check(written > 0, path);
+      bytes.remove_prefix(written);
+    }
+    Check(calls.sync(file) == 0 || errno == EINVAL, path);  // Some file systems have nothing to sync.
+  } catch (...) {
+    calls.close(file);
+    throw;
+  }
+  Check(calls.close(file) == 0, path);
+}
+
+}  // namespace
+
+FileCalls::FileCalls()
+    : open([](const char* path, int flags) { return ::open(path, flags, 0666); }),
+      write(::write),
+      sync(::fsync),
+      close(::close),
+      rename(std::rename) {}
+
+void ReplaceFile(const std::string& path, std::string_view bytes) {
+  const std::filesystem::path folder = std::filesystem::absolute(path).parent_path();
+  std::error_code reportedByOpen;
+  std::filesystem::create_directories(folder, reportedByOpen);
+
+  // Named by process, so that two running copies of the game never write into one file.
+  const std::string temporary = path + "." + std::to_string(getpid()) + ".tmp";
+  try {
+    WriteThrough(temporary, O_WRONLY | O_CREAT | O_TRUNC, bytes);
+    Check(PerWorld<FileCalls>().rename(temporary.c_str(), path.c_str()) == 0, path);
+  } catch (...) {
+    unlink(temporary.c_str());
+    throw;
+  }
+  WriteThrough(folder, O_RDONLY | O_DIRECTORY, {});  // The new name lasts only once its folder is synced.
+}
+
+}  // namespace platform

@@ -1,0 +1,27 @@
+// Writing a file so that a failure, a crash or a power cut leaves the old content or the new, whole.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "platform/core/delegate.h"
+
+namespace platform {
+
+// Writes a temporary file beside `path`, syncs it and renames it. Makes the folders that lead there, and
+// throws the I/O error on any failure.
+void ReplaceFile(const std::string& path, std::string_view bytes);
+
+// The system calls that ReplaceFile makes, each negative on failure. Tests put failing ones in
+// PerWorld<FileCalls>().
+struct FileCalls {
+  FileCalls();
+
+  Delegate<int(const char* path, int flags)> open;
+  Delegate<std::ptrdiff_t(int file, const void* bytes, std::size_t count)> write;
+  Delegate<int(int file)> sync, close;
+  Delegate<int(const char* from, const char* to)> rename;
+};
+
+}  // namespace platform

@@ -1,0 +1,155 @@
+#include "framework/runtime/data.h"
+
+#include <gmock/gmock.h>
+
+#include <cerrno>
+#include <filesystem>
+
+#include "framework/register.h"
+#include "framework/runtime/runtime.h"
+#include "platform/core/file.h"
+#include "platform/storage/replace_file.h"
+#include "tests/support/world_test.h"
+
+namespace Vandrel {
+namespace {
+
+using namespace platform;
+namespace fs = std::filesystem;
+
+class SaveStoreTest : public test::WorldTest {
+ protected:
+  SaveStoreTest() {
+    RegisterFramework();
+    options.runStartupHooks = true;
+  }
+
+  std::string File(const std::string& name = "masterdata_0.data") { return dataFolder.Path() / name; }
+
+  // Makes the file call with that number fail, and has writes take a few bytes at a time.
+  static void FailFileCall(int number) {
+    const auto left = std::make_shared<int>(number);
+    const auto fails = [left] {
+      errno = EIO;
+      return (*left)-- == 0;
+    };
+    const FileCalls real;
+    FileCalls& calls = PerWorld<FileCalls>();
+    calls.open = [=](const char* path, int flags) { return fails() ? -1 : real.open(path, flags); };
+    calls.write = [=](int file, const void* bytes, std::size_t count) {
+      return fails() ? -1 : real.write(file, bytes, std::min<std::size_t>(count, 8));
+    };
+    calls.sync = [=](int file) { return fails() ? -1 : real.sync(file); };
+    calls.close = [=](int file) { return real.close(file) != 0 || fails() ? -1 : 0; };
+    calls.rename = [=](const char* from, const char* to) { return fails() ? -1 : real.rename(from, to); };
+  }
+};
+
+TEST_F(SaveStoreTest, TheFileStartsEmptyAndIsWrittenWhenFocusIsLost) {
+  EXPECT_EQ(ReadFile(File()), "");
+  Application::SetPaused(true);
+  EXPECT_EQ(ReadFile(File()), "");
+  Application::SetFocused(false);
+  EXPECT_EQ(ReadFile(File()), "\xA0");  // An empty map.
+}
+
+TEST_F(SaveStoreTest, ValuesOutliveAQuitWithOrWithoutFocus) {
+  Data::Save("name", "Ada");
+  Data::OnSaveEvent += [] { Data::Save("place", Vector3(1, 2, 3)); };
+  Boot();
+  EXPECT_EQ(Data::Load<std::string>("name"), "Ada");
+  EXPECT_EQ(Data::Load<Vector3>("place"), Vector3(1, 2, 3));
+
+  Application::SetFocused(false);
+  Data::DeleteKey("name");
+  Boot();
+  EXPECT_FALSE(Data::HasKey("name"));
+  EXPECT_TRUE(Data::HasKey("place"));
+}
+
+TEST_F(SaveStoreTest, KeysAreReplacedMissedAndDeleted) {
+  Data::Save("coins", 1);
+  Data::Save("coins", 2);
+  EXPECT_THROW(Data::Save("coins", Ref<SceneObject>()), NotSupportedError);
+  int coins = 0;
+  EXPECT_TRUE(Data::TryLoad("coins", coins));
+  EXPECT_EQ(coins, 2);
+
+  Data::DeleteAll();
+  EXPECT_FALSE(Data::TryLoad("coins", coins));
+  EXPECT_EQ(coins, 0);
+  EXPECT_THAT([] { Data::Load<int>("coins"); },
+              testing::ThrowsMessage<Exception>(testing::StrEq("No data saved with key: coins")));
+}
+
+TEST_F(SaveStoreTest, ProfilesKeepTheirOwnValuesAlsoWhenOneCannotBeRead) {
+  Data::Save("level", 5);
+  Data::ChangeProfile(0);
+  EXPECT_EQ(ReadFile(File()), "");
+  Data::ChangeProfile(2);
+  EXPECT_FALSE(Data::HasKey("level"));
+  Data::ChangeProfile(0);
+  EXPECT_EQ(Data::Load<int>("level"), 5);
+
+  fs::create_directory(File("masterdata_3.data"));
+  EXPECT_THROW(Data::ChangeProfile(3), IoError);
+  fs::remove(File("masterdata_3.data"));
+  Data::Save("level", 6);
+  Boot();
+  EXPECT_EQ(Data::Load<int>("level"), 6);
+  EXPECT_FALSE(fs::exists(File("masterdata_3.data")));
+}
+
+TEST_F(SaveStoreTest, AFailureOfAnyFileCallLeavesTheOldOrTheNewStoreWhole) {
+  std::vector<std::string> found;
+  for (bool failed = true; failed;) {
+    Data::Save("state", "the old one");
+    Data::Save();
+    Data::Save("state", "the new and longer one");
+    FailFileCall(std::ssize(found));
+    try {
+      Data::Save();
+      failed = false;
+    } catch (const IoError&) {
+    }
+    PerWorld<FileCalls>() = {};
+    Data::Load();
+    found.push_back(Data::Load<std::string>("state"));
+    for (const auto& entry : fs::directory_iterator(dataFolder.Path()))
+      EXPECT_NE(entry.path().extension(), ".tmp");
+  }
+  // Open, five writes, sync, close and rename; then the folder's open, sync and close, and the clean run.
+  std::vector<std::string> expected(9, "the old one");
+  expected.resize(13, "the new and longer one");
+  EXPECT_EQ(found, expected);
+}
+
+TEST_F(SaveStoreTest, EveryDamagedFileIsSetAsideOnce) {
+  for (const char* damage : {"first", "first", "second"}) {
+    ShutDown();
+    WriteFile(File(), damage);
+    Boot();
+    EXPECT_TRUE(Data::IsInitialized());
+  }
+  Data::Save();
+  EXPECT_EQ(ReadFile(File("masterdata_0.data.damaged1")), "first");
+  EXPECT_EQ(ReadFile(File("masterdata_0.data.damaged2")), "second");
+  EXPECT_EQ(ReadFile(File()), "\xA0");
+}
+
+TEST_F(SaveStoreTest, AnUnreadableFileLeavesItUninitialisedUntilInitSucceeds) {
+  ShutDown();
+  fs::remove(File());
+  fs::create_directory(File());
+  Boot();
+  EXPECT_EQ(TakeErrors().size(), 1u);
+  EXPECT_FALSE(Data::IsInitialized());
+  EXPECT_THROW(Data::Save(), InvalidOperationError);
+
+  fs::remove(File());
+  Data::Init();
+  EXPECT_TRUE(Data::IsInitialized());
+}
+
+}  // namespace
+}  // namespace Vandrel
