@@ -20,7 +20,7 @@ namespace game {
 using namespace platform;
 
 void RegisterServices() {
-  Register<tovk::AdsManager, MaxAdNetwork, EditorAdNetwork, MaxAds>();
+  Register<tovk::AdsManager, MaxAdNetwork, EditorAdNetwork, AdsController, MaxAds>();
   Register<AnalyticsManager, GAManager, FirebaseAnalyticsManager, RevenueEventsManager,
            MaxAbTestConfigsManager>();
   Register<RemoteConfig, RemoteConfigLoader, Vandrel::Monetization::GDPRHelper>();
