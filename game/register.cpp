@@ -5,6 +5,7 @@
 #include "framework/register.h"
 #include "game/gameplay/register.h"
 #include "game/screens/register.h"
+#include "game/screens/service_screens.h"
 #include "game/services/register.h"
 
 namespace game {
@@ -17,6 +18,7 @@ void RegisterGame() {
   RegisterGameplay();
   RegisterScreens();
   RegisterServices();
+  Vandrel::GameService::RegisterServiceScreens();
 }
 
 }  // namespace game

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Makes the country table and its flags from Debian's iso-codes and iso-flags-png-320x240 packages."""
+"""Makes the country tables and their flags from Debian's iso-codes and iso-flags-png-320x240 packages."""
 
 import json
 import re
@@ -8,6 +8,7 @@ import subprocess
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
+ASSETS = ROOT / "assets"
 FLAGS = Path("/usr/share/iso-flags-png-320x240")
 FLAG_HEIGHT = 84  # canvas units, as the country cell shows it
 
@@ -31,19 +32,30 @@ def write_flag(code, target):
     target.write_bytes(subprocess.check_output(["pngquant", "--strip", "--nofs", "64", "-"], input=small))
 
 
+def write_lists(path, lists):
+    """A settings asset whose fields are lists, with one entry to a line."""
+    fields = []
+    for name, entries in lists.items():
+        rows = ",\n".join("    " + json.dumps(entry, ensure_ascii=False) for entry in entries)
+        fields.append(f'  "{name}": [\n{rows}\n  ]')
+    (ASSETS / path).write_text("{\n" + ",\n".join(fields) + "\n}\n", encoding="utf-8")
+
+
 def main():
-    folder = ROOT / "assets/Countries"
-    (folder / "Flags").mkdir(parents=True, exist_ok=True)
     name_of = names()
-    rows = []
-    for code in codes():
-        write_flag(code, folder / "Flags" / f"{code}.png")
-        record = {"code": code, "icon": f"Countries/Flags/{code}", "name": name_of[code]}
-        rows.append("    " + json.dumps(record, ensure_ascii=False))
-    table = '{\n  "type": "CountryCode",\n  "countryCodeDatas": [\n' + ",\n".join(rows) + "\n  ]\n}\n"
-    (folder / "CountryCode.json").write_text(table, encoding="utf-8")
-    shutil.copy("/usr/share/doc/iso-codes/copyright", folder / "LICENSE-names.txt")
-    shutil.copy("/usr/share/doc/iso-flags-png-320x240/copyright", folder / "LICENSE-flags.txt")
+    countries = [(code, name_of[code], f"Countries/Flags/{code}") for code in codes()]
+    (ASSETS / "Countries/Flags").mkdir(parents=True, exist_ok=True)
+    for code, _, flag in countries:
+        write_flag(code, ASSETS / f"{flag}.png")
+    write_lists("Countries/CountryCode.json", {
+        "countryCodeDatas": [{"code": code, "icon": flag, "name": name} for code, name, flag in countries],
+    })
+    write_lists("Configs/CountryConfig.json", {
+        "CountryDatas": [{"Name": name, "Code": code, "Icon": flag} for code, name, flag in countries],
+        "CountriesIcon": [flag for _, _, flag in countries],
+    })
+    shutil.copy("/usr/share/doc/iso-codes/copyright", ASSETS / "Countries/LICENSE-names.txt")
+    shutil.copy("/usr/share/doc/iso-flags-png-320x240/copyright", ASSETS / "Countries/LICENSE-flags.txt")
 
 
 if __name__ == "__main__":
