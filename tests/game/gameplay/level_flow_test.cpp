@@ -1,0 +1,108 @@
+#include <gmock/gmock.h>
+
+#include "game/gameplay/config_controller.h"
+#include "game/gameplay/observer.h"
+#include "game/screens/popup_controller.h"
+#include "game/screens/popup_in_game.h"
+#include "game/screens/popup_win.h"
+#include "tests/game/gameplay/board_test.h"
+
+using namespace game;
+using namespace platform;
+
+namespace {
+
+using LevelFlow = test::BoardTest;
+
+TEST(LevelRule, LoopsOverTheLaterLevels) {
+  GameConfig config;
+  config.maxLevel = 100;
+  config.startLoopLevel = 20;
+  const std::pair<int, int> cases[] = {{1, 1}, {100, 100}, {101, 20}, {150, 69}, {182, 20}};
+  for (const auto& [level, expected] : cases)
+    EXPECT_EQ(LevelController::TemplateNumber(level, config), expected);
+  config.startLoopLevel = 101;
+  EXPECT_THROW(LevelController::TemplateNumber(200, config), InvalidOperationError);
+}
+
+TEST_F(LevelFlow, ALateClearLeavesTheWinScreenUp) {
+  Play(Cross());
+  Game().OnWinGame(0.6f);
+  player.Press(Hole(0, 2));
+  player.DragTo(Hole(1, -2));
+  player.Release();
+  player.Wait(3);
+  EXPECT_EQ(Cleared(), 2);
+  EXPECT_TRUE(PopupController::Instance()->Get<PopupWin>()->IsActiveAndEnabled());
+  EXPECT_EQ(Data::CurrentLevel(), 2);
+}
+
+TEST_F(LevelFlow, AMissingTemplateIsAClearErrorAndLeavesAWayOut) {
+  Resources::OverrideFile("Levels/Level 2.json", std::nullopt);
+  Game().NextLevel();
+  player.Wait(2);
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Levels/Level 2")));
+  EXPECT_TRUE(PopupController::Instance()->Get<PopupInGame>()->IsActiveAndEnabled());
+  EXPECT_EQ(Data::CurrentLevel(), 2);
+}
+
+TEST_F(LevelFlow, ASavedShapeLoadsAsItWas) {
+  Play(Cross());
+  const std::string saved = CurrentLevel().GetComponent<LevelShapeHandler>()->SaveLevel();
+  Resources::OverrideFile(kShapeFile, saved);
+  Game().PlayCurrentLevel();
+  const Ref<LevelShapeHandler> handler = CurrentLevel().GetComponent<LevelShapeHandler>();
+  handler->LoadLevel();
+  EXPECT_EQ(handler->SaveLevel(), saved);
+}
+
+TEST_F(LevelFlow, TheTimerCountsDownOnlyOnceStarted) {
+  std::string shown;
+  bool completed = false;
+  Observer::OnLevelTimerTick += [&](const std::string& time) { shown = time; };
+  LevelTimer& timer = Add<LevelTimer>();
+  timer.timerComplete = [&] { completed = true; };
+  RunFor(2);
+  EXPECT_EQ(shown, "03:30");
+  timer.SetTime(1, true);
+  RunFor(1.1);
+  EXPECT_EQ(shown, "00:00");
+  EXPECT_TRUE(completed);
+}
+
+using SavedSettings = test::GameTest;
+
+TEST_F(SavedSettings, AreClampedAndOutliveTheRun) {
+  Data::SetCurrencyTotal(10);
+  int announced = 0;
+  Observer::MoneyChanged += [&](int change) { announced = change; };
+  Data::SetCurrencyTotal(-5);
+  EXPECT_EQ(announced, -15);
+  EXPECT_EQ(Data::CurrencyTotal(), 0);
+  Data::SetCurrentLevel(-3);
+  Data::SetBgSoundState(false);
+  Launch();
+  EXPECT_EQ(Data::CurrentLevel(), 1);
+  EXPECT_FALSE(Data::BgSoundState());
+  EXPECT_TRUE(ConfigController::ItemConfig->GetItemData("PlayerSkin_0")->IsUnlocked());
+}
+
+TEST_F(SavedSettings, AClaimCountsForADayEitherWayAndAnUnreadableOneNotAtAll) {
+  EXPECT_FALSE(Data::IsClaimedTodayDailyReward());
+  for (const auto& [days, claimed] : {std::pair(-1.01, false), {-0.99, true}, {0.95, true}}) {
+    Data::SetLastDailyRewardClaimed(DateTime::Now().AddDays(days));
+    EXPECT_EQ(Data::IsClaimedTodayDailyReward(), claimed) << days;
+  }
+  Data::SetString("LAST_DAILY_REWARD_CLAIM", "the other day");
+  EXPECT_FALSE(Data::IsClaimedTodayDailyReward());
+}
+
+TEST_F(SavedSettings, ADuplicateSingletonDestroysItself) {
+  const Ref<ConfigController> first = ConfigController::Instance();
+  const Ref<SceneObject> duplicate = Instantiate(*Resources::Load<SceneObject>("Templates/ConfigController"));
+  Step();
+  EXPECT_FALSE(duplicate);
+  EXPECT_EQ(ConfigController::Instance(), first);
+}
+
+}  // namespace
