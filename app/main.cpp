@@ -2,8 +2,10 @@
 #include <cstdlib>
 
 #include "app/options.h"
+#include "game/gameplay/loading_controller.h"
 #include "game/register.h"
 #include "platform/host/host.h"
+#include "platform/scene/frame_loop.h"
 
 namespace {
 
@@ -11,11 +13,11 @@ constexpr const char* kProgram = "loose-ends";
 
 int Play(const app::Options& options) {
   game::RegisterGame();
+  platform::AddStartupHook(platform::Startup::BeforeFirstScene, game::Loader::Init);
   platform::WorldOptions world;
   world.dataFolder = options.dataFolder.empty() ? platform::UserDataFolder(kProgram) : options.dataFolder;
   world.width = options.windowSize.x;
   world.height = options.windowSize.y;
-  world.firstScene = "LoadingScene";
   return platform::RunInWindow({.title = "Loose Ends", .icon = "Art/AppIcon.svg", .world = world});
 }
 

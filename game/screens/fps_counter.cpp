@@ -21,10 +21,10 @@ void FpsCounter::OnEnable() {
 }
 
 void FpsCounter::OnStep() {
-  ++frames_;
   const double seconds = Time::RealNow() - sampleStart_;
   if (seconds < kSampleSeconds) return;
-  overlay_->GetComponentInChildren<Text>()->SetText(Format("{0:0} FPS", frames_ / seconds));
+  overlay_->GetComponentInChildren<Text>()->SetText(
+      Format("{0:0} FPS", (Time::FrameCount() - firstFrame_) / seconds));
   BeginSample();
 }
 
@@ -32,7 +32,7 @@ void FpsCounter::OnDisable() { Destroy(overlay_); }
 
 void FpsCounter::BeginSample() {
   sampleStart_ = Time::RealNow();
-  frames_ = 0;
+  firstFrame_ = Time::FrameCount();
 }
 
 }  // namespace game

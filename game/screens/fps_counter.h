@@ -16,7 +16,7 @@ class FpsCounter : public platform::Component {
 
   platform::Ref<platform::SceneObject> overlay_;
   double sampleStart_ = 0;
-  int frames_ = 0;
+  std::int64_t firstFrame_ = 0;
 };
 
 }  // namespace game

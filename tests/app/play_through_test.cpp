@@ -1,0 +1,118 @@
+// The shipped game in its real window, from the loading scene to level 2 and through a restart.
+#include <csignal>
+#include <fstream>
+#include <sstream>
+
+#include "game/automation/player.h"
+#include "game/gameplay/data.h"
+#include "game/gameplay/game_manager.h"
+#include "game/gameplay/level.h"
+#include "game/register.h"
+#include "game/screens/tutorial_controller.h"
+#include "platform/scene/world.h"
+#include "tests/app/running_game.h"
+
+namespace test {
+namespace {
+
+using namespace platform;
+
+constexpr Vector2Int kMainButton{270, 768};
+constexpr Color32 kTeal{0x12, 0x85, 0x7b};
+constexpr Color32 kPaper{0xff, 0xfa, 0xf0};
+
+// Screens are told apart by a few flat spots of their art.
+bool HasMainButton(const Screenshot& shot) {
+  return shot.width > 0 && Resembles(shot.At(135, 762), kTeal, 14);
+}
+bool IsLoading(const Screenshot& shot) { return shot.width > 0 && Resembles(shot.At(270, 650), kPaper, 4); }
+bool IsHome(const Screenshot& shot) { return HasMainButton(shot) && shot.At(5, 480).r > 200; }
+bool IsWin(const Screenshot& shot) { return HasMainButton(shot) && shot.At(5, 480).r < 150; }
+bool IsInGame(const Screenshot& shot) {
+  return shot.width > 0 && !HasMainButton(shot) && Resembles(shot.At(482, 812), kPaper, 12);
+}
+
+// The dark pixels of the coin counter's number.
+int CoinInk(const Screenshot& shot) {
+  int ink = 0;
+  for (int y = 30; y < 75; ++y) {
+    for (int x = 235; x < 355; ++x) ink += shot.At(x, y).r < 140;
+  }
+  return ink;
+}
+
+class PlayThroughTest : public RunningGameTest {
+ protected:
+  // A windowless run tells where the tutorial's drag is on the screen, and what level 1 pays.
+  void SetUp() override {
+    game::RegisterGame();
+    WorldOptions options;
+    options.firstScene = "LoadingScene";
+    const World world(options);
+    game::Player player;
+    ASSERT_TRUE(player.WaitUntil([] { return FindObjectOfType<game::GameManager>() != nullptr; }));
+    game::GameManager::Instance()->StartGame();
+    const auto toWindow = [&](Vector3 point) {
+      const Vector2 screen = game::Player::ToScreen(point);
+      return Vector2Int(RoundToInt(screen.x), options.height - RoundToInt(screen.y));
+    };
+    const Vector3 start = FindObjectOfType<game::TutorialController>()->startPosition->Position();
+    pin = toWindow(start);
+    hole = toWindow(start + Vector3(2, 0, 0));
+    reward = FindObjectOfType<game::Level>()->levelReward;
+  }
+
+  bool Reported(const std::string& event) const {
+    std::stringstream log;
+    log << std::ifstream(dataFolder / "analytics.jsonl").rdbuf();
+    return log.str().find(event) != std::string::npos;
+  }
+
+  // On a busy machine the steps of a drag can arrive in one frame, which sends the pin back. Then try again.
+  bool SolveLevelOne() {
+    return Eventually([&] {
+      Press(pin);
+      Sleep(0.3);
+      DragTo(hole);
+      Sleep(0.3);
+      Release();
+      return Eventually([&] { return Reported("level_completed"); }, 10);
+    });
+  }
+
+  Vector2Int pin;
+  Vector2Int hole;
+  int reward = 0;
+};
+
+TEST_F(PlayThroughTest, LevelOneIsWonWithTheMouseAndARestartKeepsTheProgress) {
+  Launch();
+  ASSERT_TRUE(Shows(IsLoading)) << game->Output();
+  ASSERT_TRUE(Shows(IsHome)) << game->Output();
+  const int inkOfNoCoins = CoinInk(display.Grab());
+  Click(kMainButton);
+  ASSERT_TRUE(Shows(IsInGame));
+
+  ASSERT_TRUE(SolveLevelOne());
+  ASSERT_TRUE(Shows(IsWin));
+  Click(kMainButton);
+  ASSERT_TRUE(Shows(IsInGame));
+
+  game->Signal(SIGKILL);  // Nothing may depend on an orderly exit.
+  game->Wait();
+  ASSERT_TRUE(Eventually([&] { return display.Window() == 0; }));
+  Launch();
+  ASSERT_TRUE(Shows(IsHome));
+  EXPECT_GT(CoinInk(display.Grab()), inkOfNoCoins);
+  game->Signal(SIGTERM);
+  EXPECT_EQ(game->Wait(), 0);
+
+  WorldOptions saved;
+  saved.dataFolder = dataFolder;
+  const World world(saved);
+  EXPECT_EQ(game::Data::CurrentLevel(), 2);
+  EXPECT_EQ(game::Data::CurrencyTotal(), reward);
+}
+
+}  // namespace
+}  // namespace test
