@@ -1,6 +1,7 @@
 #include "game/screens/popup_test.h"
 
 #include "game/services/ads_manager.h"
+#include "platform/core/operating_system.h"
 #include "platform/core/registry.h"
 #include "platform/kits/haptics/haptics.h"
 #include "platform/scene/application.h"
@@ -22,7 +23,13 @@ void PopupTest::Describe(TypeBuilder<PopupTest>& type) {
       .Method("OnClickHeavyVibration", &PopupTest::OnClickHeavyVibration);
 }
 
-void PopupTest::RateUs() { Application::OpenUrl(sdk::Services().storeLink); }
+void PopupTest::RateUs() {
+  switch (CurrentSystem()) {
+    case OperatingSystem::Android: return Application::OpenUrl(sdk::Services().storeLink);
+    case OperatingSystem::Ios: return Application::OpenUrl(sdk::Services().appleStoreLink);
+    default: return Application::OpenUrl("");
+  }
+}
 
 void PopupTest::OnClickBtnShowBannerAds() {
   const auto ads = tovk::AdsManager::Instance();

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "platform/render/enabled_list.h"
+#include "platform/scene/enabled_list.h"
 #include "platform/scene/scene.h"
 
 namespace platform {

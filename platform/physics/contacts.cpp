@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/physics/rigidbody.h"
-#include "platform/render/enabled_list.h"
+#include "platform/scene/enabled_list.h"
 #include "platform/scene/frame_loop.h"
 #include "platform/scene/scene.h"
 

@@ -1,6 +1,6 @@
 #include "platform/physics/queries.h"
 
-#include "platform/render/enabled_list.h"
+#include "platform/scene/enabled_list.h"
 
 namespace platform {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/registry.h"
-#include "platform/render/enabled_list.h"
+#include "platform/scene/enabled_list.h"
 #include "platform/scene/screen.h"
 #include "platform/scene/transform.h"
 

@@ -1,7 +1,7 @@
 #include "platform/render/light.h"
 
 #include "platform/core/registry.h"
-#include "platform/render/enabled_list.h"
+#include "platform/scene/enabled_list.h"
 #include "platform/scene/transform.h"
 
 namespace platform {

@@ -5,11 +5,11 @@
 #include "platform/core/log.h"
 #include "platform/core/registry.h"
 #include "platform/render/camera.h"
-#include "platform/render/enabled_list.h"
 #include "platform/render/light.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_emitter.h"
+#include "platform/scene/enabled_list.h"
 #include "platform/scene/frame_loop.h"
 #include "platform/scene/screen.h"
 

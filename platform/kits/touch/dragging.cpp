@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "platform/render/camera.h"
-#include "platform/render/enabled_list.h"
+#include "platform/scene/enabled_list.h"
 #include "platform/scene/scene.h"
 
 namespace platform::touch {

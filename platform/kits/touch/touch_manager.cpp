@@ -4,7 +4,7 @@
 
 #include "platform/kits/touch/dragging.h"
 #include "platform/render/camera.h"
-#include "platform/render/enabled_list.h"
+#include "platform/scene/enabled_list.h"
 #include "platform/scene/frame_loop.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/canvas_stack.h"
