@@ -60,7 +60,7 @@ TEST_F(BoardLookTest, TheHigherRopeHidesAndShadesTheLowerWhicheverComesFirst) {
     EXPECT_TRUE(Shows([&](const Screenshot& shot) {
       return IsBlue(shot.At(270, 480)) && IsRed(shot.At(370, 480)) &&
              brightestRed(shot, 283) < 0.85 * brightestRed(shot, 370);
-    })) << game->Output();
+    })) << game->Errors();
   }
 }
 
@@ -72,7 +72,7 @@ TEST_F(BoardLookTest, TheBoardIsRedrawnToFitAResizedWindow) {
              Resembles(shot.At(x - 35, y), {0xf3, 0xdd, 0xb9}, 15);
     });
   };
-  ASSERT_TRUE(showsHoleAt(270 + 192, 480 - 288)) << game->Output();
+  ASSERT_TRUE(showsHoleAt(270 + 192, 480 - 288)) << game->Errors();
   display.Xdotool({"windowmove", "{window}", "0", "0", "windowsize", "{window}", "1000", "600"});
   EXPECT_TRUE(showsHoleAt(500 + 120, 300 - 180)) << "wide: the height sets the scale";
   display.Xdotool({"windowsize", "{window}", "360", "900"});
@@ -93,7 +93,7 @@ TEST_F(BoardLookTest, EveryShippedLookCompiles) {
   EXPECT_TRUE(Shows([](const Screenshot& shot) {
     return IsBlue(shot.At(270, 192)) && shot.At(270, 768) == Color32(0, 255, 0);
   }));
-  EXPECT_THAT(game->Output(), testing::Not(testing::HasSubstr(".glsl")));
+  EXPECT_THAT(game->Errors(), testing::Not(testing::HasSubstr(".glsl")));
 }
 
 }  // namespace

@@ -38,16 +38,17 @@ bool Eventually(const std::function<bool()>& condition, double limitSeconds) {
 Process::Process(const std::vector<std::string>& command, const std::vector<std::string>& environment,
                  const std::string& outputFile)
     : outputFile_(outputFile) {
+  const std::string errorFile = outputFile + ".errors";
   platform::WriteFile(outputFile, "");
+  platform::WriteFile(errorFile, "");
   pid_ = fork();
   if (pid_ < 0) throw platform::IoError("Could not start " + command.front());
   if (pid_ > 0) return;
 
   prctl(PR_SET_PDEATHSIG, SIGTERM);  // A test that crashes leaves nothing behind.
   std::signal(SIGINT, SIG_DFL);      // Shells start background jobs with it ignored.
-  const int output = open(outputFile.c_str(), O_WRONLY | O_APPEND);
-  dup2(output, STDOUT_FILENO);
-  dup2(output, STDERR_FILENO);
+  dup2(open(outputFile.c_str(), O_WRONLY), STDOUT_FILENO);
+  dup2(open(errorFile.c_str(), O_WRONLY), STDERR_FILENO);
   for (const std::string& entry : environment) putenv(const_cast<char*>(entry.c_str()));
   std::vector<char*> arguments;
   for (const std::string& word : command) arguments.push_back(const_cast<char*>(word.c_str()));
@@ -83,6 +84,8 @@ std::optional<int> Process::Wait() {
 
 std::string Process::Output() const { return platform::ReadFile(outputFile_).value_or(""); }
 
+std::string Process::Errors() const { return platform::ReadFile(outputFile_ + ".errors").value_or(""); }
+
 long Process::CpuTicks() const {
   std::string line;
   std::getline(std::ifstream("/proc/" + std::to_string(pid_) + "/stat"), line);
@@ -111,14 +114,13 @@ int Screenshot::Count(Color32 color, int tolerance) const {
 VirtualDisplay::VirtualDisplay(const std::string& folder)
     : folder_(folder),
       // It picks a free display and prints its number.
-      server_(
-          {"sh", "-c", "exec Xvfb -displayfd 1 -screen 0 1280x1280x24 -nolisten tcp -noreset 2>/dev/null"},
-          {}, folder + "/display") {
+      server_({"sh", "-c", "exec Xvfb -displayfd 1 -screen 0 1280x1280x24 -nolisten tcp -noreset"}, {},
+              folder + "/display") {
   Eventually([this] { return server_.Output().ends_with('\n') || !server_.IsRunning(); });
   const std::string number = server_.Output();
   name_ = ":" + number.substr(0, number.find('\n'));
   if (server_.IsRunning()) connection_ = XOpenDisplay(name_.c_str());
-  if (!connection_) throw platform::IoError("Xvfb did not start.");
+  if (!connection_) throw platform::IoError("Xvfb did not start: " + server_.Errors());
   // A window may go away between two requests; the default handler would end the test program.
   XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
 }
@@ -169,7 +171,7 @@ void VirtualDisplay::Xdotool(std::vector<std::string> arguments) const {
   std::replace(arguments.begin(), arguments.end(), std::string("{window}"), std::to_string(Window()));
   arguments.insert(arguments.begin(), "xdotool");
   Process tool(arguments, {"DISPLAY=" + name_}, folder_ + "/xdotool");
-  if (tool.Wait() != 0) throw platform::IoError("xdotool failed: " + tool.Output());
+  if (tool.Wait() != 0) throw platform::IoError("xdotool failed: " + tool.Errors());
 }
 
 }  // namespace test

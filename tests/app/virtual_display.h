@@ -22,7 +22,8 @@ void Sleep(double seconds);
 // Killed at the end of the scope if it is still running.
 class Process {
  public:
-  // `environment` holds "NAME=value" to set and "NAME" to remove. Its output and errors go to `outputFile`.
+  // `environment` holds "NAME=value" to set and "NAME" to remove. Its output goes to `outputFile`, and
+  // its errors to a file beside that.
   Process(const std::vector<std::string>& command, const std::vector<std::string>& environment,
           const std::string& outputFile);
   ~Process();
@@ -34,6 +35,7 @@ class Process {
   // Waits for its end: the exit code, minus the signal that killed it, or none when it runs on.
   std::optional<int> Wait();
   std::string Output() const;
+  std::string Errors() const;
   // Processor time used so far, over all its threads, in clock ticks.
   long CpuTicks() const;
 
