@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "framework/eventbus/register.h"
 #include "framework/math/register.h"
 #include "framework/runtime/register.h"
 #include "framework/tween/tween_manager.h"
@@ -20,6 +21,7 @@ void RegisterFramework() {
   RegisterUtil();
   RegisterRuntime();
   RegisterTweenEngine();
+  RegisterEventBus();
   RegisterFrameworkUi();
 }
 

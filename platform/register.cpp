@@ -11,6 +11,7 @@
 #include "platform/render/rendering.h"
 #include "platform/scene/register.h"
 #include "platform/sdk/placeholder_ad.h"
+#include "platform/timeline/signals.h"
 #include "platform/ui/register.h"
 
 namespace platform {
@@ -26,6 +27,7 @@ void RegisterPlatform() {
   RegisterRender();
   RegisterUi();
   RegisterAudio();
+  RegisterSignals();
   sdk::RegisterSdk();
   RegisterColliders();
   touch::RegisterTouch();  // After the UI, which reads the fingers first.

@@ -1,15 +1,13 @@
 #include "platform/core/type.h"
 
-#include <cxxabi.h>
-
 #include <algorithm>
-#include <cstdlib>
 #include <deque>
 #include <map>
 #include <typeindex>
 #include <unordered_map>
 
 #include "platform/core/registry.h"
+#include "platform/core/type_name.h"
 
 namespace platform {
 namespace {
@@ -25,19 +23,6 @@ struct Registry {
 Registry& TheRegistry() {
   static auto& registry = *new Registry;
   return registry;
-}
-
-std::string DottedName(const std::type_info& info) {
-  if (info == typeid(std::string)) return "string";
-  char* demangled = abi::__cxa_demangle(info.name(), nullptr, nullptr, nullptr);
-  std::string name = demangled ? demangled : info.name();
-  std::free(demangled);
-  const auto replaceAll = [&](std::string_view from, std::string_view to) {
-    for (std::size_t at; (at = name.find(from)) != std::string::npos;) name.replace(at, from.size(), to);
-  };
-  replaceAll("(anonymous namespace)::", "");
-  replaceAll("::", ".");
-  return name;
 }
 
 template <class Member>
