@@ -8,6 +8,18 @@
 #include "platform/scene/transform.h"
 
 namespace platform {
+namespace {
+
+// Stable, and unlike std::stable_sort it allocates nothing. The lists are nearly always in order already.
+template <class List, class Key>
+void SortInPlace(List& list, Key key) {
+  for (auto next = list.begin(); next != list.end(); ++next) {
+    if (next == list.begin() || key(next[-1]) <= key(*next)) continue;
+    std::rotate(std::ranges::upper_bound(list.begin(), next, key(*next), {}, key), next, next + 1);
+  }
+}
+
+}  // namespace
 
 SceneGraph::~SceneGraph() {
   for (const SceneObject* root : roots_) delete root;
@@ -104,15 +116,19 @@ void SceneGraph::Propagate(SceneObject& object, Components& affected) {
 }
 
 void SceneGraph::Refresh(SceneObject& object) {
-  Components affected;
+  // The storage is borrowed, as a hook may switch another object meanwhile.
+  static Components spare;
+  Components affected = std::exchange(spare, {});
   Propagate(object, affected);
   if (!object.activeInHierarchy_ && !affected.empty()) StopRoutinesOfHiddenObjects();
   Refresh(affected);
+  affected.clear();
+  spare = std::move(affected);
 }
 
 // The flags of the whole tree are right before its first hook runs, and any hook may change them again.
 void SceneGraph::Refresh(Components& affected) {
-  std::ranges::stable_sort(affected, {}, [](const Ref<Component>& each) { return each->ExecutionOrder(); });
+  SortInPlace(affected, [](const Ref<Component>& each) { return each->ExecutionOrder(); });
   for (const Ref<Component>& each : affected) {
     if (each) Create(*each);
   }
@@ -162,7 +178,7 @@ void SceneGraph::Start(Component& component) {
 void SceneGraph::RunStarts() {
   while (!toStart_.empty()) {
     Components batch = std::exchange(toStart_, {});
-    std::ranges::stable_sort(batch, {}, [](Component* each) { return each ? each->ExecutionOrder() : 0; });
+    SortInPlace(batch, [](Component* each) { return each ? each->ExecutionOrder() : 0; });
     for (const Ref<Component>& each : batch) {
       if (each) Start(*each);
     }
@@ -177,7 +193,7 @@ void SceneGraph::RunSteps(void (Component::*hook)()) {
   if (std::exchange(steppingChanged_, false)) {
     std::erase(stepping_, nullptr);
     const auto order = [](const Component* each) { return each->ExecutionOrder(); };
-    if (!std::ranges::is_sorted(stepping_, {}, order)) std::ranges::stable_sort(stepping_, {}, order);
+    SortInPlace(stepping_, order);
     for (int i = 0; i < std::ssize(stepping_); ++i) stepping_[i]->stepIndex_ = i;
   }
   for (std::size_t i = 0; i < stepping_.size(); ++i) {
