@@ -1,4 +1,5 @@
 option(BUILD_TESTING "Build the tests and the benchmarks" ON)
+option(FUZZING "Build the libFuzzer program; needs clang" OFF)
 set(SANITIZERS "" CACHE STRING "Comma-separated sanitizers to build with")
 
 set(CMAKE_CXX_STANDARD 20)

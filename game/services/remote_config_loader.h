@@ -15,6 +15,8 @@ class RemoteConfigLoader : public platform::Component {
   void InitializeFirebaseComponents();
   // Goes on with the values as they stand.
   void ApplySavedRemoteConfig();
+  // Copies the activated values into RemoteConfig.
+  static void ApplyFetchedRemoteConfig();
 
   bool firebaseInitialized = false;
   platform::sdk::Cloud::DependencyStatus dependencyStatus =
@@ -27,7 +29,6 @@ class RemoteConfigLoader : public platform::Component {
   platform::Task<> InitializeFirebaseAndStart();
   platform::Task<> InitializeRemoteConfig();
   platform::Task<> FetchComplete(platform::sdk::RemoteValues::TaskOutcome fetchTask);
-  static void ApplyFetchedRemoteConfig();
   static void DebugConfigs();
   static void OnDoneAllLoading();
 

@@ -124,6 +124,10 @@ Json& Json::Append(Json value) {
   return *this;
 }
 
-bool Json::operator==(const Json& other) const = default;
+// Spelled out, because clang 16 crashes on the defaulted form.
+bool Json::operator==(const Json& other) const {
+  return kind_ == other.kind_ && integer_ == other.integer_ && real_ == other.real_ && text_ == other.text_ &&
+         items_ == other.items_ && members_ == other.members_;
+}
 
 }  // namespace platform

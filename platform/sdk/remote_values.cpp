@@ -104,6 +104,12 @@ Task<> SetSettings(FetchSettings settings) {
   co_await NextFrame();
 }
 
+void Receive(std::string_view answer) {
+  Json values = Json::Parse(answer);
+  if (!values.IsObject()) throw FormatError("they are not a JSON object");
+  PerWorld<State>().fetched = std::move(values);
+}
+
 Task<TaskOutcome> Fetch(TimeSpan cacheExpiration) {
   State& state = PerWorld<State>();
   if (!state.runningFetch.expired()) co_return TaskOutcome::Canceled;
@@ -115,9 +121,7 @@ Task<TaskOutcome> Fetch(TimeSpan cacheExpiration) {
     const std::string address = Services().remoteConfigAddress;
     std::string text = "{}";
     if (!address.empty()) text = co_await Read(address, state.settings);
-    Json values = Json::Parse(text);
-    if (!values.IsObject()) throw FormatError("they are not a JSON object");
-    state.fetched = std::move(values);
+    Receive(text);
   } catch (const ThrottledError& error) {
     state.info.throttledEndTime = DateTime::Now().AddSeconds(kThrottleSeconds);
     co_return Fail(state.info, FailureReason::Throttled, error);

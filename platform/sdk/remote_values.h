@@ -37,6 +37,8 @@ Task<> SetSettings(FetchSettings settings);
 // Reads the address off the main thread, unless the last success is younger than `cacheExpiration`. With no
 // address it succeeds with no values. A failure is logged. While another fetch runs, this one is canceled.
 Task<TaskOutcome> Fetch(TimeSpan cacheExpiration);
+// The last step of a fetch. Anything but a JSON object is the format error, and changes nothing.
+void Receive(std::string_view answer);
 const FetchInfo& Info();
 // Puts the fetched values in force.
 Task<> Activate();
