@@ -1,6 +1,8 @@
 option(BUILD_TESTING "Build the tests and the benchmarks" ON)
 option(FUZZING "Build the libFuzzer program; needs clang" OFF)
 set(SANITIZERS "" CACHE STRING "Comma-separated sanitizers to build with")
+set(DEFAULT_SALT "6B1FD2940C7AE853B6214DF0893EC5" CACHE STRING
+  "AESEncrypt's default salt, 30 hexadecimal digits. Data encrypted under one salt needs the same to be read.")
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)

@@ -1,10 +1,11 @@
 #include "framework/eventbus/listener_scan.h"
 
+#include "framework/crypto/byte_text.h"
 #include "framework/eventbus/global_bus.h"
 #include "framework/eventbus/utils.h"
 #include "framework/util/types.h"
-#include "platform/core/format.h"
 #include "platform/core/log.h"
+#include "platform/core/text.h"
 #include "platform/crypto/primitives.h"
 #include "platform/scene/transform.h"
 
@@ -37,8 +38,7 @@ std::string detail::NewUniqueName() {
   crypto::Bytes bytes = crypto::RandomBytes(16);
   bytes[6] = (bytes[6] & 0x0F) | 0x40;
   bytes[8] = (bytes[8] & 0x3F) | 0x80;
-  std::string text;
-  for (const std::uint8_t byte : bytes) text += ToText(byte, "x2");
+  std::string text = ToLower(BytesAndStringExtensions::ToHexString(bytes));
   for (const std::size_t position : {8, 13, 18, 23}) text.insert(position, 1, '-');
   return text;
 }
