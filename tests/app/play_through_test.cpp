@@ -68,6 +68,24 @@ class PlayThroughTest : public RunningGameTest {
     return log.str().find(event) != std::string::npos;
   }
 
+  void Kill() {
+    game->Signal(SIGKILL);
+    game->Wait();
+    EXPECT_TRUE(Eventually([&] { return display.Window() == 0; }));
+  }
+
+  // The loading screen is brief, and a test that is kept waiting for the processor can miss it.
+  bool LaunchAndSeeLoading() {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      Launch();
+      bool loading = false;
+      if (!Shows([&](const Screenshot& shot) { return (loading = IsLoading(shot)) || IsHome(shot); })) break;
+      if (loading) return true;
+      Kill();
+    }
+    return false;
+  }
+
   // On a busy machine the steps of a drag can arrive in one frame, which sends the pin back. Then try again.
   bool SolveLevelOne() {
     return Eventually([&] {
@@ -86,8 +104,7 @@ class PlayThroughTest : public RunningGameTest {
 };
 
 TEST_F(PlayThroughTest, LevelOneIsWonWithTheMouseAndARestartKeepsTheProgress) {
-  Launch();
-  ASSERT_TRUE(Shows(IsLoading)) << game->Output();
+  ASSERT_TRUE(LaunchAndSeeLoading()) << game->Output();
   ASSERT_TRUE(Shows(IsHome)) << game->Output();
   const int inkOfNoCoins = CoinInk(display.Grab());
   Click(kMainButton);
@@ -98,9 +115,7 @@ TEST_F(PlayThroughTest, LevelOneIsWonWithTheMouseAndARestartKeepsTheProgress) {
   Click(kMainButton);
   ASSERT_TRUE(Shows(IsInGame));
 
-  game->Signal(SIGKILL);  // Nothing may depend on an orderly exit.
-  game->Wait();
-  ASSERT_TRUE(Eventually([&] { return display.Window() == 0; }));
+  Kill();  // Nothing may depend on an orderly exit.
   Launch();
   ASSERT_TRUE(Shows(IsHome));
   EXPECT_GT(CoinInk(display.Grab()), inkOfNoCoins);
