@@ -45,6 +45,8 @@ void MovementInfluencedByJoystick::OnEnabled() {
   MyInput::FingerDownEvent += {this, &MovementInfluencedByJoystick::OnFingerDown};
   MyInput::FingerUpEvent += {this, &MovementInfluencedByJoystick::OnFingerUp};
   MyInput::FingerMoveEvent += {this, &MovementInfluencedByJoystick::OnFingerMove};
+  // A finger that lifted while nobody listened would steer for ever.
+  if (joystick && joystick->Finger && joystick->Finger->ended) OnFingerUp(*joystick->Finger);
 }
 
 void MovementInfluencedByJoystick::OnDisabled() {

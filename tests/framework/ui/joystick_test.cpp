@@ -58,6 +58,20 @@ TEST_F(JoystickTest, TheWalkerFacesWhereItGoesAndKeepsFacingThereAtRest) {
   EXPECT_THAT(walker->GetTransform().Forward(), Near(Vector3(-0.6f, 0, 0.8f), 0.001f));
 }
 
+TEST_F(JoystickTest, AFingerThatLiftedWhileTheWalkerWasDisabledSteersNoMore) {
+  Place("FixedJoystick");
+  Press({150, 150});
+  MoveTo({250, 150});
+  walker->SetEnabled(false);
+  walker->SetEnabled(true);
+  EXPECT_THAT(stick->MovementDelta, Near(Vector2(1, 0)));
+  walker->SetEnabled(false);
+  Lift();
+  walker->SetEnabled(true);
+  EXPECT_EQ(stick->Finger, nullptr);
+  EXPECT_EQ(stick->MovementDelta, Vector2());
+}
+
 TEST_F(JoystickTest, AFloatingStickAppearsUnderTheFingerAndWhollyOnTheScreen) {
   Place("FloatingJoystick");
   const std::pair<Vector2, Vector2> cases[] = {

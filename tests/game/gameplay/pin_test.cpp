@@ -54,6 +54,15 @@ TEST_F(Pins, DroppedOnATakenSlotAPinGoesToTheLastFreeOne) {
   EXPECT_EQ(MovesUsed(), 1);
 }
 
+TEST_F(Pins, RunningOutOfMovesLosesNothing) {
+  int left = 0;
+  Observer::OnUpdateMoves += [&](int moves) { left = moves; };
+  for (int i = 0; i < 6; ++i) player.Move(Where(1, 0), Hole(0, i % 2 ? 2 : 1), 0.3);
+  EXPECT_EQ(left, -1);
+  EXPECT_EQ(Game().gameState, GameState::PlayingGame);
+  ExpectPlayable();
+}
+
 TEST_F(Pins, FarFromItsPartnerAPinIsOfferedNoSlotInTheClosedAngles) {
   player.Move(Hole(0, 2), Hole(2, 1));  // 3.6 units away, at 56 degrees.
   EXPECT_THAT(Where(1, 0), Near(Hole(0, 2)));
