@@ -15,6 +15,7 @@ using namespace Vandrel::EventBus;
 struct Scored {
   Scored() = default;
   Scored(const Scored&) = delete;  // A send that copied the event would not compile.
+  Scored& operator=(const Scored&) = delete;
   unsigned points = 1;
 };
 

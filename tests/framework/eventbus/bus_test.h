@@ -18,6 +18,7 @@ namespace test {
 struct Ping {
   Ping() = default;
   Ping(const Ping&) = delete;
+  Ping& operator=(const Ping&) = delete;
 };
 
 // A bus that needs no scene.

@@ -36,6 +36,7 @@ TEST_F(Dispatch, GoesByTheStaticTypeAndReachesEveryTypeAClassDeclares) {
     int sum = 0;
   };
   struct Both : Base, IListener<LoudPing> {
+    using Base::React;
     void React(const LoudPing&) override { sum += 100; }
   } both;
   bus.Subscribe(&both);
