@@ -131,11 +131,15 @@ Facts LeaveAlone(const Game& game) {
   game::Player player;
   player.Step();
   game.errors.RequireNone();
+  const auto requireNoneCleared = [&] {
+    Require(game.Manager().currentAmount == 0, "a rope clears by itself");
+  };
+  requireNoneCleared();
   RequireSlotsOfTheirOwn(level);
 
   const std::vector<Vector3> start = ShapeOf(level);
   player.afterFrame += [&] {
-    Require(game.Manager().currentAmount == 0, "a rope clears by itself");
+    requireNoneCleared();
     const std::vector<Vector3> now = ShapeOf(level);
     Require(std::equal(now.begin(), now.end(), start.begin(), start.end(),
                        [](Vector3 a, Vector3 b) { return (a - b).Magnitude() < kVisibleDrift; }),

@@ -44,7 +44,7 @@ Recipe RecipeFor(int level) {
   recipe.bolts =
       step == 1 + wave % 3 || (step == 4 && wave % 4 == 3) ? 1 + (wave >= 6 && recipe.ropes <= 8) : 0;
   // A full board has no room to show both clearly.
-  if (recipe.ropes >= 10 && recipe.twists > 0) recipe.bolts = 0;
+  if (recipe.ropes >= 8 && recipe.twists > 0) recipe.bolts = 0;
   recipe.lockedPins = step == (wave + 3) % 4 || (step == 4 && wave % 2 == 0) ? 2 + 2 * (wave >= 9) : 0;
   if (recipe.twists == 0 && recipe.bolts % 2 == 0 && (recipe.hooks % 2 == 0 || step == 0))
     recipe.symmetry = (wave + step) % 3 == 1 ? HalfTurn : Mirror;
