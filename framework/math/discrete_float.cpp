@@ -19,7 +19,9 @@ int DiscreteFloat::ToStandardMetricInt(int valueForInfinity) const {
   return std::isinf(_value) ? valueForInfinity : SaturatingCast(std::abs(_value));
 }
 
-std::string DiscreteFloat::ToString(std::string_view pattern) const { return ToText(_value, pattern); }
+std::string DiscreteFloat::ToString(std::string_view pattern, const NumberSigns& formatProvider) const {
+  return formatProvider.FromInvariant(ToText(_value, pattern));
+}
 
 int DiscreteFloat::CompareTo(float other) const { return FloatKey::Compare(_value, other); }
 

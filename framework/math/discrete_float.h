@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "framework/math/numerics.h"
+#include "framework/util/number_signs.h"
 
 namespace Vandrel {
 
@@ -64,7 +65,7 @@ class DiscreteFloat final : public INumeric {
   // The magnitude; 0 for NaN.
   int ToStandardMetricInt(int valueForInfinity) const;
   std::string ToString() const { return ToString({}); }
-  std::string ToString(std::string_view pattern) const;
+  std::string ToString(std::string_view pattern, const NumberSigns& formatProvider = {}) const;
 
   DiscreteFloat operator+() const { return *this; }
   DiscreteFloat operator-() const { return -_value; }

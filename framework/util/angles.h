@@ -1,30 +1,27 @@
 // Angles, directions and turning points. Degrees, counter-clockwise from +x, unless stated.
 #pragma once
 
-#include <cmath>
-
 #include "framework/math/common.h"
+#include "framework/math/vector_extensions.h"
 
 namespace Vandrel::C {
 
-inline Vector2 CreateVector2AngleRad(float angleRad) { return {std::cos(angleRad), std::sin(angleRad)}; }
+inline Vector2 CreateVector2AngleRad(float angleRad) { return M::AngToDir(angleRad); }
 inline Vector2 CreateVector2AngleDeg(float angleDeg) {
-  return CreateVector2AngleRad(angleDeg * platform::kDegToRad);
+  return CreateVector2AngleRad(MExtension::DegToRad(angleDeg));
 }
-inline float GetAngleRad(Vector2 vector) { return std::atan2(vector.y, vector.x); }
-inline float GetAngleDeg(Vector2 vector) { return GetAngleRad(vector) * platform::kRadToDeg; }
+inline float GetAngleRad(Vector2 vector) { return M::DirToAng(vector); }
+inline float GetAngleDeg(Vector2 vector) { return MExtension::RadToDeg(GetAngleRad(vector)); }
 
-inline Vector2 RotateRad(Vector2 v, float angleRad) {
-  return v * std::cos(angleRad) + Perpendicular(v) * std::sin(angleRad);
-}
-inline Vector2 RotateDeg(Vector2 v, float angleDeg) { return RotateRad(v, angleDeg * platform::kDegToRad); }
+inline Vector2 RotateRad(Vector2 v, float angleRad) { return MExtension::Rotate(v, angleRad); }
+inline Vector2 RotateDeg(Vector2 v, float angleDeg) { return RotateRad(v, MExtension::DegToRad(angleDeg)); }
 inline Vector2 RotateVector2(Vector2 vector, float angle) {
   return angle == 0 ? vector : RotateDeg(vector, angle);
 }
 
 // In the x-y plane; the result's z is 0.
 inline Vector3 RotatePointAroundPivot(Vector3 point, Vector3 pivot, float angle) {
-  return Vector3(Vector2(pivot) + RotateDeg(Vector2(point - pivot), angle));
+  return Vector3(MExtension::RotateAround(Vector2(point), Vector2(pivot), MExtension::DegToRad(angle)));
 }
 inline Vector3 RotatePointAroundPivot(Vector3 point, Vector3 pivot, Quaternion quaternion) {
   return pivot + quaternion * (point - pivot);

@@ -15,6 +15,10 @@ namespace {
 using namespace platform;
 using detail::OrZero;
 
+std::optional<double> ReadDecimal(std::string_view text, NumberStyles style, const NumberSigns& signs) {
+  return TryParse<double>(signs.ToInvariant(text), style & NumberStyles::Any);
+}
+
 struct HexText {
   bool negative;
   std::string_view digits;
@@ -118,8 +122,8 @@ char16_t ToChar(const Value& value) {
 float ToSingle(std::string_view value, NumberStyles style) { return FromText<float>(value, style); }
 float ToSingle(const Boxed& boxed) { return FloatingFromBoxed<float>(boxed.value); }
 
-double ToDouble(std::string_view value, NumberStyles style) {
-  if (const auto number = TryParse<double>(value, style & NumberStyles::Any)) return *number;
+double ToDouble(std::string_view value, NumberStyles style, const NumberSigns& provider) {
+  if (const auto number = ReadDecimal(value, style, provider)) return *number;
   const auto hex = ReadHexPrefix(value);
   return hex ? HexValue(*hex, style) : 0;
 }
@@ -156,11 +160,11 @@ bool IsInteger(const Value& value) {
   return IsInteger(TypeCodeOf(value.GetType())) || std::fmod(ConvertTo<double>(value), 1) == 0;
 }
 
-bool IsNumeric(const Value& value, NumberStyles style, bool bBlankIsZero) {
+bool IsNumeric(const Value& value, NumberStyles style, const NumberSigns& provider, bool bBlankIsZero) {
   if (ValueIsNumericType(value)) return true;
   const std::string text = ValueText(value);
   if (text.empty()) return bBlankIsZero;
-  return IsHex(Trim(text)) || TryParse<double>(Trim(text), style & NumberStyles::Any).has_value();
+  return IsHex(Trim(text)) || ReadDecimal(Trim(text), style, provider).has_value();
 }
 
 bool IsHex(std::string_view value) { return ReadHexPrefix(value).has_value(); }

@@ -13,6 +13,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "framework/util/number_signs.h"
 #include "platform/core/convert.h"
 #include "platform/core/date_time.h"
 #include "platform/core/decimal.h"
@@ -119,7 +120,8 @@ template <Primitive T>
 double ToDouble(T value) {
   return platform::ConvertTo<double>(detail::AsNumber(value));
 }
-double ToDouble(std::string_view value, platform::NumberStyles style = platform::NumberStyles::Any);
+double ToDouble(std::string_view value, platform::NumberStyles style = platform::NumberStyles::Any,
+                const NumberSigns& provider = {});
 double ToDouble(const Boxed& boxed);
 
 template <Primitive T>
@@ -224,7 +226,7 @@ bool IsInteger(platform::TypeCode code);
 bool IsInteger(const platform::Value& value);  // Lets a failing conversion to double through.
 // Also true for text that reads as a number.
 bool IsNumeric(const platform::Value& value, platform::NumberStyles style = platform::NumberStyles::Any,
-               bool bBlankIsZero = false);
+               const NumberSigns& provider = {}, bool bBlankIsZero = false);
 bool IsHex(std::string_view value);  // Looks at the prefix alone: "#", "0x" or "&h".
 
 // The first bit becomes the lowest of the first byte.

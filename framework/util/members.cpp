@@ -7,8 +7,8 @@ namespace {
 
 using namespace platform;
 
-constexpr BindingFlags kAnyInstance = BindingFlags::Instance | BindingFlags::Public | BindingFlags::NonPublic;
-constexpr BindingFlags kAnyStatic = BindingFlags::Static | BindingFlags::Public | BindingFlags::NonPublic;
+constexpr MemberFlags kAnyInstance = MemberFlags::Instance | MemberFlags::Public | MemberFlags::NonPublic;
+constexpr MemberFlags kAnyStatic = MemberFlags::Static | MemberFlags::Public | MemberFlags::NonPublic;
 
 template <bool kProperties>
 std::vector<const FieldInfo*> DeclaredFields(const Type& type) {
@@ -33,21 +33,21 @@ std::vector<const MemberInfo*> DeclaredMembers(const Type& type) {
 }
 
 template <class Members>
-auto Find(const Members& members, std::string_view name, BindingFlags flags)
+auto Find(const Members& members, std::string_view name, MemberFlags flags)
     -> std::remove_cvref_t<decltype(*members.begin())> {
   for (const auto* member : members) {
-    const BindingFlags needed = (member->isStatic ? BindingFlags::Static : BindingFlags::Instance) |
-                                (member->isPublic ? BindingFlags::Public : BindingFlags::NonPublic);
+    const MemberFlags needed = (member->isStatic ? MemberFlags::Static : MemberFlags::Instance) |
+                               (member->isPublic ? MemberFlags::Public : MemberFlags::NonPublic);
     if (member->name == name && (flags | needed) == flags) return member;
   }
   return nullptr;
 }
 
-const FieldInfo* GetPropertyUpwards(const Type& type, std::string_view propertyName, BindingFlags flags) {
+const FieldInfo* GetPropertyUpwards(const Type& type, std::string_view propertyName, MemberFlags flags) {
   return Find(AllProperties(type), propertyName, flags);
 }
 
-const MethodInfo* GetMethodUpwards(const Type& type, std::string_view methodName, BindingFlags flags) {
+const MethodInfo* GetMethodUpwards(const Type& type, std::string_view methodName, MemberFlags flags) {
   return Find(AllMethods(type), methodName, flags);
 }
 
@@ -59,7 +59,7 @@ const auto& Existing(Search search, const MemberOwner& owner, std::string_view n
   return *member;
 }
 
-const FieldInfo* FollowPath(const Type* type, const std::vector<std::string>& parts, BindingFlags flags) {
+const FieldInfo* FollowPath(const Type* type, const std::vector<std::string>& parts, MemberFlags flags) {
   constexpr int kMarkerParts = 2;
   const FieldInfo* field = nullptr;
   for (std::size_t i = 0; i < parts.size(); ++i) {
@@ -82,7 +82,7 @@ MemberSequence<FieldInfo> AllFields(const Type& type) { return {type, DeclaredFi
 MemberSequence<FieldInfo> AllProperties(const Type& type) { return {type, DeclaredFields<true>}; }
 MemberSequence<MethodInfo> AllMethods(const Type& type) { return {type, DeclaredMethods}; }
 
-const FieldInfo* GetFieldUpwards(const Type& type, std::string_view fieldName, BindingFlags flags) {
+const FieldInfo* GetFieldUpwards(const Type& type, std::string_view fieldName, MemberFlags flags) {
   return Find(AllFields(type), fieldName, flags);
 }
 
@@ -110,7 +110,7 @@ const MethodInfo* GetStaticMethod(const Type& type, std::string_view methodName)
   return GetMethodUpwards(type, methodName, kAnyStatic);
 }
 
-const FieldInfo* GetFieldViaPath(const Type& type, std::string_view path, BindingFlags flags) {
+const FieldInfo* GetFieldViaPath(const Type& type, std::string_view path, MemberFlags flags) {
   const std::vector<std::string> parts = Split(path, '.');
   for (const Type* start = &type; start; start = start->base) {
     if (const FieldInfo* field = FollowPath(start, parts, flags)) return field;

@@ -12,10 +12,10 @@
 namespace Vandrel::C {
 
 // A member is found when the flags name both its binding and its visibility.
-enum class BindingFlags { Instance = 1, Static = 2, Public = 4, NonPublic = 8, DeclaredOnly = 16 };
+enum class MemberFlags { Instance = 1, Static = 2, Public = 4, NonPublic = 8, DeclaredOnly = 16 };
 
-constexpr BindingFlags operator|(BindingFlags a, BindingFlags b) {
-  return static_cast<BindingFlags>(static_cast<int>(a) | static_cast<int>(b));
+constexpr MemberFlags operator|(MemberFlags a, MemberFlags b) {
+  return static_cast<MemberFlags>(static_cast<int>(a) | static_cast<int>(b));
 }
 
 // The members of a type, then those of each base. A type's list is read only once the walk gets to it.
@@ -71,7 +71,7 @@ MemberSequence<platform::MethodInfo> AllMethods(const platform::Type& type);
 
 // These search the type, then its bases.
 const platform::FieldInfo* GetFieldUpwards(const platform::Type& type, std::string_view fieldName,
-                                           BindingFlags flags);
+                                           MemberFlags flags);
 const platform::FieldInfo* GetInstanceField(const platform::Type& type, std::string_view fieldName);
 const platform::FieldInfo* GetStaticField(const platform::Type& type, std::string_view fieldName);
 const platform::FieldInfo* GetInstanceProperty(const platform::Type& type, std::string_view propertyName);
@@ -79,9 +79,9 @@ const platform::FieldInfo* GetStaticProperty(const platform::Type& type, std::st
 const platform::MethodInfo* GetInstanceMethod(const platform::Type& type, std::string_view methodName);
 const platform::MethodInfo* GetStaticMethod(const platform::Type& type, std::string_view methodName);
 
-// A dotted path in which two marker parts follow each list: "slots.Array.data[2].outline".
+// A dotted path in which two marker parts follow each list: "slots.items.[2].outline".
 const platform::FieldInfo* GetFieldViaPath(const platform::Type& type, std::string_view path,
-                                           BindingFlags flags);
+                                           MemberFlags flags);
 
 // Whose member is meant: an object's, a boxed value's or, given a Type, that type's static one.
 struct MemberOwner {

@@ -1,10 +1,12 @@
 #include "framework/util/network.h"
 
 #include "framework/util/error.h"
+#include "platform/core/log.h"
 #include "platform/core/operating_system.h"
 #include "platform/core/text.h"
 #include "platform/kits/timing/scheduler.h"
 #include "platform/net/http.h"
+#include "platform/sdk/service_settings.h"
 
 namespace Vandrel::C::Network {
 
@@ -12,19 +14,26 @@ using namespace platform;
 
 namespace {
 
+const std::string& WarnIfUnset(const std::string& address) {
+  if (address.empty()) Log::Warning("services.json has no probe address for this system");
+  return address;
+}
+
 Task<> CheckNetworkiOS(Callback onCompleted) {
-  return Check_ResponseContain(endpoints.ios,
+  return Check_ResponseContain(WarnIfUnset(sdk::Services().appleProbeAddress),
                                "<HTML><HEAD><TITLE>Success</TITLE></HEAD><BODY>Success</BODY></HTML>",
                                std::move(onCompleted));
 }
 
 Task<> CheckNetworkWidow(Callback onCompleted) {
-  return Check_ResponseContain(endpoints.windows, "Microsoft NCSI", std::move(onCompleted));
+  return Check_ResponseContain(WarnIfUnset(sdk::Services().windowsProbeAddress), "Microsoft NCSI",
+                               std::move(onCompleted));
 }
 
 Task<> CheckNetworkAndroid(Callback onCompleted) {
   constexpr int kNoContent = 204;
-  return Check_HttpStatusCode(endpoints.android, kNoContent, std::move(onCompleted));
+  return Check_HttpStatusCode(WarnIfUnset(sdk::Services().otherProbeAddress), kNoContent,
+                              std::move(onCompleted));
 }
 
 struct Probe {

@@ -19,17 +19,11 @@ enum class ENetworkResponseType { HttpStatusCode, ResponseContent, ResponseConta
 
 namespace C::Network {
 
-// Each system's own connectivity page. Plain HTTP, since that is what a portal intercepts.
-struct Endpoints {
-  std::string ios = "http://captive.apple.com/hotspot-detect.html";
-  std::string windows = "http://www.msftncsi.com/ncsi.txt";
-  std::string android = "http://connectivitycheck.gstatic.com/generate_204";  // And every other device.
-};
-inline Endpoints endpoints;
-
 // Called once, on the main thread. It may be empty.
 using Callback = platform::Action<ENetworkStatus>;
 
+// Asks the probe address that services.json gives for this system: the system's own connectivity page, or
+// on Android and the rest one that answers 204. Without one it warns and reports NoDnsConnection.
 void CheckConnection(Callback onCompleted);
 // Ends every check that CheckConnection started; none of them reports.
 void StopCheckConnection();

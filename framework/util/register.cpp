@@ -14,7 +14,7 @@ void RegisterUtil() {
   platform::RegisterEnum<ENetworkStatus>({"PendingCheck", "NoDnsConnection", "WalledGarden", "Connected"});
   platform::RegisterEnum<ENetworkResponseType>(
       {"HttpStatusCode", "ResponseContent", "ResponseContainContent"});
-  platform::ResetWithWorld(C::Network::endpoints, C::timeScale, C::timeScaleCinematic);
+  platform::ResetWithWorld(C::timeScale, C::timeScaleCinematic);
 }
 
 }  // namespace Vandrel

@@ -5,21 +5,10 @@
 namespace Vandrel::C {
 namespace {
 
-std::string WithSigns(std::string_view invariant, const NumberSigns& signs) {
-  std::string text;
-  for (const char c : invariant) {
-    text += c == '.'   ? signs.decimalSeparator
-            : c == ',' ? signs.groupSeparator
-            : c == '-' ? signs.negativeSign
-                       : std::string(1, c);
-  }
-  return text;
-}
-
 std::string Tagged(std::string_view key, const NumberSigns& signs, std::string_view numberFormat,
                    std::string_view resultFormat, auto... components) {
   const std::string text =
-      platform::Format(resultFormat, WithSigns(platform::ToText(components, numberFormat), signs)...);
+      platform::Format(resultFormat, signs.FromInvariant(platform::ToText(components, numberFormat))...);
   return platform::Format(R"({{"{0}":"{1}"}})", key, text);
 }
 

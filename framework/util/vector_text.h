@@ -5,15 +5,9 @@
 #include <string_view>
 
 #include "framework/math/common.h"
+#include "framework/util/number_signs.h"
 
 namespace Vandrel::C {
-
-// The signs with which numbers are written; by default the invariant ones.
-struct NumberSigns {
-  std::string decimalSeparator = ".";
-  std::string groupSeparator = ",";
-  std::string negativeSign = "-";
-};
 
 // Each component is written with `numberFormat` and put into `resultFormat`. With an empty number format a 2D
 // vector's components are as short as can be, and those of the others have one decimal.

@@ -4,6 +4,7 @@
 #include "framework/math/common.h"
 #include "framework/math/geometry.h"
 #include "framework/math/random.h"
+#include "framework/math/rounding.h"
 
 namespace Vandrel::C {
 
@@ -26,18 +27,11 @@ V Divide(V v, V other) {
   return PerComponent([](float dividend, float divisor) { return dividend * (1 / divisor); }, v, other);
 }
 
-namespace detail {
-inline Vector2Int ToWhole(Vector2 v, int (*rule)(float)) { return {rule(v.x), rule(v.y)}; }
-inline Vector3Int ToWhole(Vector3 v, int (*rule)(float)) { return {rule(v.x), rule(v.y), rule(v.z)}; }
-}  // namespace detail
-
 // The first three give an integer vector. Halves round to the even neighbour.
-auto Rounded(Vector2Or3 auto v) { return detail::ToWhole(v, platform::RoundToInt); }
-auto Floored(Vector2Or3 auto v) { return detail::ToWhole(v, platform::FloorToInt); }
-auto Ceiled(Vector2Or3 auto v) { return detail::ToWhole(v, platform::CeilToInt); }
-inline Vector3 RoundVector3(Vector3 vector) {
-  return PerComponent([](float component) { return std::nearbyint(component); }, vector);
-}
+auto Rounded(Vector2Or3 auto v) { return M::RoundToInt(v); }
+auto Floored(Vector2Or3 auto v) { return M::FloorToInt(v); }
+auto Ceiled(Vector2Or3 auto v) { return M::CeilToInt(v); }
+inline Vector3 RoundVector3(Vector3 vector) { return M::Round(vector); }
 
 constexpr Vector2 Vector3ToVector2(Vector3 target) { return Vector2(target); }
 constexpr Vector3 Vector2ToVector3(Vector2 target, float newZValue = 0) { return Vector3(target, newZValue); }

@@ -18,6 +18,11 @@ struct ServiceSettings {
   AdAccount standaloneAds;
   // An http(s) address, or a file (a relative path starts at the data folder). Empty for none.
   std::string remoteConfigAddress;
+  // What the reachability probe asks on each family of systems; empty for none. Plain http, since that is
+  // what a login portal intercepts.
+  std::string appleProbeAddress;
+  std::string windowsProbeAddress;
+  std::string otherProbeAddress;
   // Addresses that are ready to open, or empty. In the file, a link without a scheme names an asset.
   std::string privacyLink;
   std::string storeLink;

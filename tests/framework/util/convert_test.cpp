@@ -123,7 +123,7 @@ TEST_F(Convert, TellsWhatIsNumeric) {
     EXPECT_TRUE(IsNumeric(value)) << ValueText(value);
   for (const Value& value : std::vector<Value>{{}, true, 'a', "", "#", "knot"})
     EXPECT_FALSE(IsNumeric(value)) << ValueText(value);
-  EXPECT_TRUE(IsNumeric("", NumberStyles::Any, true));
+  EXPECT_TRUE(IsNumeric("", NumberStyles::Any, {}, true));
   EXPECT_TRUE(IsInteger(2.0) && IsInteger(true) && !IsInteger(2.5) && !IsInteger(Label{"2"}));
   EXPECT_THROW(IsInteger("knot"), FormatError);
   EXPECT_THAT(ToByteArray({1, 0, 0, 0, 0, 0, 1, 0, 1}), testing::ElementsAre(0x41, 1));
@@ -202,6 +202,16 @@ TEST_F(Convert, TagsAreRecognised) {
   EXPECT_FALSE(IsValidQevLedFormatString("timeofdaytoseconds:0") ||
                IsValidQevLedFormatString("num", tag, rest));
   EXPECT_EQ(tag + rest, "");
+}
+
+TEST_F(Convert, AFormatProvidersSignsTakeThePlaceOfTheInvariantOnes) {
+  const NumberSigns swapped{",", "."}, spaced{",", "\u00A0", "\u2212"};
+  EXPECT_EQ(ToDouble("-1.234,5", NumberStyles::Any, swapped), -1234.5);
+  EXPECT_EQ(ToDouble("\u22121\u00A0234,5", NumberStyles::Any, spaced), -1234.5);
+  EXPECT_EQ(ToDouble("0x10.8", NumberStyles::Any, swapped), 16.5);
+  EXPECT_TRUE(IsNumeric(Value("1,5"), NumberStyles::Any, spaced));
+  EXPECT_FALSE(IsNumeric(Value("1.5"), NumberStyles::Any, spaced));
+  EXPECT_EQ(DiscreteFloat(-1234).ToString("N1", swapped), "-1.234,0");
 }
 
 }  // namespace

@@ -4,7 +4,10 @@
 #include <thread>
 
 #include "framework/register.h"
+#include "platform/core/file.h"
+#include "platform/core/json.h"
 #include "platform/core/operating_system.h"
+#include "platform/scene/application.h"
 #include "tests/support/loopback_server.h"
 #include "tests/support/world_test.h"
 
@@ -17,6 +20,11 @@ using test::LoopbackServer;
 
 struct ProbeTest : test::WorldTest {
   ProbeTest() { RegisterFramework(); }
+
+  void BootWith(const char* setting, const std::string& address) {
+    WriteFile(Application::DataFolder() + "/services.json", Json::Object({{setting, address}}).Dump());
+    Boot();
+  }
 
   // Frames pass far faster than a request does, so each is given some real time.
   void StepUntil(const Delegate<bool()>& done) {
@@ -36,32 +44,37 @@ struct ProbeTest : test::WorldTest {
 };
 
 TEST_F(ProbeTest, EachSystemAsksItsEndpointAndJudgesTheAnswer) {
-  using Endpoints = C::Network::Endpoints;
   const struct {
     OperatingSystem system;
-    std::string Endpoints::*endpoint;
+    const char* setting;
     LoopbackServer::Answer answer;
     ENetworkStatus expected;
   } cases[] = {
-      {OperatingSystem::Android, &Endpoints::android, {"", 204}, Connected},
-      {OperatingSystem::Linux, &Endpoints::android, {"Please log in"}, WalledGarden},
-      {OperatingSystem::Android, &Endpoints::android, {"", 404}, NoDnsConnection},
-      {OperatingSystem::Windows, &Endpoints::windows, {"Microsoft NCSI\r\n"}, Connected},
-      {OperatingSystem::Windows, &Endpoints::windows, {"Not Microsoft NCSI"}, WalledGarden},
+      {OperatingSystem::Android, "otherProbeAddress", {"", 204}, Connected},
+      {OperatingSystem::Linux, "otherProbeAddress", {"Please log in"}, WalledGarden},
+      {OperatingSystem::Android, "otherProbeAddress", {"", 404}, NoDnsConnection},
+      {OperatingSystem::Windows, "windowsProbeAddress", {"Microsoft NCSI\r\n"}, Connected},
+      {OperatingSystem::Windows, "windowsProbeAddress", {"Not Microsoft NCSI"}, WalledGarden},
       {OperatingSystem::Ios,
-       &Endpoints::ios,
+       "appleProbeAddress",
        {"<HTML><HEAD><TITLE>Success</TITLE></HEAD><BODY>Success</BODY></HTML>\n"},
        Connected},
-      {OperatingSystem::MacOs, &Endpoints::ios, {"Success"}, WalledGarden},
+      {OperatingSystem::MacOs, "appleProbeAddress", {"Success"}, WalledGarden},
   };
   for (const auto& each : cases) {
     const LoopbackServer server(each.answer);
+    BootWith(each.setting, server.Url());
     PretendSystem(each.system);
-    C::Network::endpoints = {"", "", ""};
-    C::Network::endpoints.*each.endpoint = server.Url();
     C::Network::CheckConnection(report);
     EXPECT_EQ(TakeAnswer(), each.expected) << "case " << &each - cases;
   }
+}
+
+TEST_F(ProbeTest, WithoutAnAddressItWarnsAndFindsNoConnection) {
+  BootWith("otherProbeAddress", "");
+  C::Network::CheckConnection(report);
+  EXPECT_EQ(TakeAnswer(), NoDnsConnection);
+  EXPECT_EQ(TakeLog(LogLevel::Warning).size(), 1u);
 }
 
 TEST_F(ProbeTest, AnyAddressCanBeChecked) {
@@ -85,7 +98,7 @@ TEST_F(ProbeTest, AnyAddressCanBeChecked) {
 
 TEST_F(ProbeTest, ASilentServerHoldsUpNoFrameAndAStoppedCheckNeverReports) {
   const LoopbackServer server({.stall = true});
-  C::Network::endpoints.android = server.Url();
+  BootWith("otherProbeAddress", server.Url());
   const auto held = std::make_shared<int>();
   C::Network::CheckConnection([held](ENetworkStatus) { ADD_FAILURE(); });
   StepUntil([&] { return server.RequestCount() == 1; });

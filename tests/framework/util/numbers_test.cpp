@@ -124,7 +124,7 @@ TEST(VectorText, NamesTheKindAndFormatsEachComponent) {
   EXPECT_EQ(C::ParseToString(Vector2Int(1, 2)), R"({"$v2Int":"1:2"})");
   EXPECT_EQ(C::ParseToString(Vector3Int(1, 2, 3)), R"({"$v3Int":"1.0:2.0:3.0"})");
   EXPECT_EQ(C::ParseToString(Vector4(1, 2, 3, 4), "F0", "{3}|{0}"), R"({"$v4":"4|1"})");
-  EXPECT_EQ(C::ParseToString(Vector3(1234.5f, -2, 0), C::NumberSigns{",", "."}, "N1"),
+  EXPECT_EQ(C::ParseToString(Vector3(1234.5f, -2, 0), NumberSigns{",", "."}, "N1"),
             R"({"$v3":"1.234,5:-2,0:0,0"})");
 }
 

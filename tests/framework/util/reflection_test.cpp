@@ -127,7 +127,7 @@ TEST_F(Reflection, ScansFollowTheHierarchyAndSkipTheEngine) {
 }
 
 TEST_F(Reflection, MembersAreFoundUpTheChainByKindAndVisibility) {
-  using enum C::BindingFlags;
+  using enum C::MemberFlags;
   EXPECT_THAT(Names(C::AllFields(cat)), ElementsAre("lives", "age", "tricks", "population"));
   EXPECT_THAT(Names(C::AllMembers(TypeOf<Mammal>())),
               ElementsAre("Call", "age", "tricks", "population", "Age", "Twice"));
@@ -137,9 +137,9 @@ TEST_F(Reflection, MembersAreFoundUpTheChainByKindAndVisibility) {
                C::GetInstanceMethod(cat, "Twice"));
   EXPECT_FALSE(C::GetFieldUpwards(cat, "age", Instance | Public));
 
-  EXPECT_EQ(C::GetFieldViaPath(cat, "tricks.Array.data[2].difficulty", Instance | Public),
+  EXPECT_EQ(C::GetFieldViaPath(cat, "tricks.items.[2].difficulty", Instance | Public),
             TypeOf<Trick>().FindField("difficulty"));
-  EXPECT_FALSE(C::GetFieldViaPath(cat, "tricks.Array.data[2].colour", Instance | Public));
+  EXPECT_FALSE(C::GetFieldViaPath(cat, "tricks.items.[2].colour", Instance | Public));
 }
 
 TEST_F(Reflection, MembersAreUsedByNameOnTheRunTimeType) {
