@@ -76,13 +76,22 @@ void Open(int profile) {
   TheStore() = {.isInitialized = true, .path = path, .profile = profile, .datas = std::move(datas)};
 }
 
+// Nobody asked for this save, so nobody could catch its failure; the callbacks after it must still run.
+void SaveOrWarn() {
+  try {
+    Save();
+  } catch (const IoError& error) {
+    Log::Warning(std::string("The save file was not written: ") + error.what());
+  }
+}
+
 void OnFocusChanged(bool focused) {
-  if (!focused) Save();
+  if (!focused) SaveOrWarn();
 }
 
 // Focus is lost before quitting, but a window that is closed in the background lost it long ago.
 void OnQuit() {
-  if (TheStore().hasUnsavedChanges) Save();
+  if (TheStore().hasUnsavedChanges) SaveOrWarn();
 }
 
 }  // namespace

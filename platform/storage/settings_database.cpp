@@ -111,16 +111,33 @@ SettingsDatabase::SettingsDatabase(fs::path file)
   } catch (const std::runtime_error& error) {
     connection_.reset();
     WarnNotSaving(error.what());
+    if (entries_.empty()) LoadWithoutWriting();
   }
 }
 
-void SettingsDatabase::Open() {
+sqlite3* SettingsDatabase::Connect() {
   sqlite3* connection = nullptr;
   const int opened = sqlite3_open(file_.c_str(), &connection);
   connection_.reset(connection);
   Check(opened);
   // Until the file has proved sound nothing is written to it, not even by closing it.
   sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  return connection;
+}
+
+// Even a reader needs room on the disk for the log's index, unless it has the file to itself.
+void SettingsDatabase::LoadWithoutWriting() {
+  try {
+    Execute(Connect(), "PRAGMA locking_mode = EXCLUSIVE");
+    Load();
+  } catch (const SqliteError&) {
+    entries_.clear();
+  }
+  connection_.reset();
+}
+
+void SettingsDatabase::Open() {
+  sqlite3* connection = Connect();
   sqlite3_busy_timeout(connection, 100 * kBusyMilliseconds);
   Load();
   sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);

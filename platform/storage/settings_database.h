@@ -27,8 +27,10 @@ class SettingsDatabase {
   void Sync();
 
  private:
+  sqlite3* Connect();
   void Open();
   void Load();
+  void LoadWithoutWriting();
   void Commit();
   void WarnNotSaving(std::string_view cause);
 

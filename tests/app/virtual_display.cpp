@@ -98,6 +98,14 @@ long Process::CpuTicks() const {
   return user + system;
 }
 
+long Process::PeakKilobytes() const {
+  std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
+  for (std::string word; status >> word;) {
+    if (long kilobytes = 0; word == "VmHWM:" && status >> kilobytes) return kilobytes;
+  }
+  throw platform::IoError("The process has ended.");
+}
+
 bool Resembles(Color32 a, Color32 b, int tolerance) {
   return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) <= tolerance;
 }

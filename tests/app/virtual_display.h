@@ -38,6 +38,8 @@ class Process {
   std::string Errors() const;
   // Processor time used so far, over all its threads, in clock ticks.
   long CpuTicks() const;
+  // The most it has had in memory at once, the libraries it shares included.
+  long PeakKilobytes() const;
 
  private:
   pid_t pid_;
