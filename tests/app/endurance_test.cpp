@@ -65,10 +65,12 @@ class EnduranceTest : public RunningGameTest {
 
   // Plays until the files show what is wanted.
   bool PlayUntil(const std::function<bool(Progress)>& wanted) {
-    return Eventually([&] {
-      if (display.Window() != 0) PlayABit();
-      return wanted(Saved());
-    }, kPatience);
+    return Eventually(
+        [&] {
+          if (display.Window() != 0) PlayABit();
+          return wanted(Saved());
+        },
+        kPatience);
   }
 
   void ExpectNoComplaint() {
@@ -127,11 +129,13 @@ TEST_F(EnduranceTest, TheProcessStaysUnder250Megabytes) {
   Launch();
   for (Progress at = Saved(); at.level <= last; at = Saved()) {
     ASSERT_TRUE(PlayUntil([&](Progress now) { return now.coins > at.coins; })) << game->Errors();
-    ASSERT_TRUE(Eventually([&] {
-      Click(kSkipAid);
-      Sleep(0.1);
-      return Saved().level >= at.level + kLevelsPerWin;
-    }, kPatience));
+    ASSERT_TRUE(Eventually(
+        [&] {
+          Click(kSkipAid);
+          Sleep(0.1);
+          return Saved().level >= at.level + kLevelsPerWin;
+        },
+        kPatience));
     std::printf("At level %d: a peak of %ld KB\n", Saved().level, game->PeakKilobytes());
   }
   EXPECT_LT(game->PeakKilobytes() * 1024, 250'000'000);

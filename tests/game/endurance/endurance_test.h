@@ -1,4 +1,5 @@
-// Plays the shipped levels as a player can: by the controls that a finger reaches and by the stored solutions.
+// Plays the shipped levels as a player can: by the controls that a finger reaches and by the stored
+// solutions.
 #pragma once
 
 #include <string>

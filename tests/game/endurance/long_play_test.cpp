@@ -35,7 +35,8 @@ class LongPlayTest : public EnduranceTest {
     const struct mallinfo2 heap = mallinfo2();
     const Memory memory{std::ssize(FindObjectsOfType<Transform>(true)),
                         static_cast<std::ptrdiff_t>(heap.uordblks + heap.hblkhd)};
-    std::printf("Before level %d: %td objects, %td KB of heap\n", level, memory.objects, memory.heapBytes / 1024);
+    std::printf("Before level %d: %td objects, %td KB of heap\n", level, memory.objects,
+                memory.heapBytes / 1024);
     Open(level);
     return memory;
   }
@@ -50,7 +51,8 @@ class LongPlayTest : public EnduranceTest {
 TEST_F(LongPlayTest, MemoryIsFlatOverLevelsInARow) {
   // Buffers grow to fit the largest level so far, and pictures are kept once they have been shown.
   constexpr std::ptrdiff_t kSlackBytes = 256 * 1024;
-  constexpr std::ptrdiff_t kSlackObjects = game::MoneyHandler::kMostCoins;  // The pool grows with the rewards.
+  constexpr std::ptrdiff_t kSlackObjects =
+      game::MoneyHandler::kMostCoins;  // The pool grows with the rewards.
   const int half = RunLength("LONG_PLAY_LEVELS", 12) / 2;
   Rendering::SetTarget([](const auto&) {});
   player.frameTime = 1.0 / 30;

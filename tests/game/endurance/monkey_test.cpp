@@ -1,5 +1,5 @@
-// A seeded player who does whatever hands and a desktop can, at the worst moments. A seed is one session on an
-// empty data folder, and is the last word of its test's name.
+// A seeded player who does whatever hands and a desktop can, at the worst moments. A seed is one session on
+// an empty data folder, and is the last word of its test's name.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -47,9 +47,9 @@ class MonkeyTest : public EnduranceTest, public testing::WithParamInterface<int>
       int weight;
       void (MonkeyTest::*act)();
     } kHabits[] = {
-        {60, &MonkeyTest::MovePin},     {30, &MonkeyTest::PressControl}, {10, &MonkeyTest::TapAnywhere},
-        {10, &MonkeyTest::Swipe},       {16, &MonkeyTest::Disturb},      {6, &MonkeyTest::FollowSolution},
-        {4, &MonkeyTest::ChangeHands},  {2, &MonkeyTest::CheckPlayable}, {1, &MonkeyTest::Restart},
+        {60, &MonkeyTest::MovePin},    {30, &MonkeyTest::PressControl}, {10, &MonkeyTest::TapAnywhere},
+        {10, &MonkeyTest::Swipe},      {16, &MonkeyTest::Disturb},      {6, &MonkeyTest::FollowSolution},
+        {4, &MonkeyTest::ChangeHands}, {2, &MonkeyTest::CheckPlayable}, {1, &MonkeyTest::Restart},
     };
     int total = 0;
     for (const auto& habit : kHabits) total += habit.weight;
@@ -64,11 +64,13 @@ class MonkeyTest : public EnduranceTest, public testing::WithParamInterface<int>
     Calm();
     GoToBoard();
     player.Wait(1.5);
-    if (Game().gameState != game::GameState::PlayingGame) return CheckPlayable();  // Its last ropes came free.
+    if (Game().gameState != game::GameState::PlayingGame)
+      return CheckPlayable();  // Its last ropes came free.
     CheckSlots();
 
     auto pins = PinsInPlay();
-    std::erase_if(pins, [](const game::RopePin* pin) { return pin->pinHandler->pinType == game::PinType::Static; });
+    std::erase_if(pins,
+                  [](const game::RopePin* pin) { return pin->pinHandler->pinType == game::PinType::Static; });
     if (pins.empty()) return;  // The player can still start the level again.
     const Ref<game::RopePin> pin = OneOf(pins);
     player.Press(pin->GetTransform().Position());
@@ -96,7 +98,9 @@ class MonkeyTest : public EnduranceTest, public testing::WithParamInterface<int>
     return choices[dice_.Range(0, static_cast<int>(choices.size()))];
   }
 
-  Vector2 Anywhere() { return {dice_.Range(-0.1f, 1.1f) * Screen::Size().x, dice_.Range(-0.1f, 1.1f) * Screen::Size().y}; }
+  Vector2 Anywhere() {
+    return {dice_.Range(-0.1f, 1.1f) * Screen::Size().x, dice_.Range(-0.1f, 1.1f) * Screen::Size().y};
+  }
 
   Vector3 SomePin() {
     const auto pins = PinsInPlay();
@@ -116,7 +120,8 @@ class MonkeyTest : public EnduranceTest, public testing::WithParamInterface<int>
   void Restart() {
     const std::pair saved(game::Data::CurrentLevel(), game::Data::CurrencyTotal());
     Launch();
-    Require(saved == std::pair(game::Data::CurrentLevel(), game::Data::CurrencyTotal()), "a restart lost progress");
+    Require(saved == std::pair(game::Data::CurrentLevel(), game::Data::CurrencyTotal()),
+            "a restart lost progress");
   }
 
   // Mostly too short for a pin to land or a screen to fade.
@@ -166,7 +171,8 @@ class MonkeyTest : public EnduranceTest, public testing::WithParamInterface<int>
 
   void PressControl() {
     TapAt(SomeControl());
-    if (Input::TextEntryActive()) Input::QueueText(OneOf<const char*>({"0", "1", "7", "42", "-3", "x", "99999999999"}));
+    if (Input::TextEntryActive())
+      Input::QueueText(OneOf<const char*>({"0", "1", "7", "42", "-3", "x", "99999999999"}));
   }
 
   void TapAnywhere() { TapAt(Anywhere()); }
@@ -207,8 +213,14 @@ class MonkeyTest : public EnduranceTest, public testing::WithParamInterface<int>
   }
 
   void Resize() {
-    const Vector2Int size = OneOf<Vector2Int>(
-        {{540, 960}, {540, 960}, {1080, 2400}, {1280, 720}, {64, 64}, {1, 1}, {2000, 90}, {dice_.Range(64, 1200), 800}});
+    const Vector2Int size = OneOf<Vector2Int>({{540, 960},
+                                               {540, 960},
+                                               {1080, 2400},
+                                               {1280, 720},
+                                               {64, 64},
+                                               {1, 1},
+                                               {2000, 90},
+                                               {dice_.Range(64, 1200), 800}});
     Screen::SetSize(size.x, size.y);
   }
 
@@ -275,7 +287,8 @@ TEST_P(MonkeyTest, CannotBreakTheGame) {
     while (frames < kFramesPerSession) Misbehave();
     CheckWinnable();
   } catch (const std::exception& error) {
-    FAIL() << Format("Seed {0}, frame {1}, level {2}: {3}", GetParam(), frames, game::Data::CurrentLevel(), error.what());
+    FAIL() << Format("Seed {0}, frame {1}, level {2}: {3}", GetParam(), frames, game::Data::CurrentLevel(),
+                     error.what());
   }
   RecordProperty("frames", frames);
 }
