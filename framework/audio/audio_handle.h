@@ -31,9 +31,8 @@ class AudioHandle : public BaseMono {
   float Length() const;  // The played fraction of the clip.
 
   float Volume() const { return _volume; }
-  void SetVolume(float volume) {
-    _volume = platform::Clamp01(volume);
-  }  // Heard after ChangeVolume or a fade.
+  // Heard after ChangeVolume or a fade.
+  void SetVolume(float volume) { _volume = platform::Clamp01(volume); }
   void ChangeVolume() { _source->volume = _fadeVolume * _volume; }
 
   platform::Action<> onStart;  // Within Play.

@@ -16,7 +16,8 @@
 
 namespace Vandrel::EventBus {
 
-// A bus that is subscribed to another becomes its child.
+// A bus that is subscribed to another becomes its child. An event goes once round a ring of buses, and the
+// step that would close the ring is logged as an error.
 class IEventBus : public virtual ISubscriber {
  public:
   template <class TEvent, Invoker TInvoker>

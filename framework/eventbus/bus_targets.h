@@ -29,18 +29,29 @@ class BusTargets {
     bool firstParent = false;
     bool own = false;
   };
+  // What the subscriber counts as when a bus fails part of the way through Attach.
+  enum class AfterFailure { Attached, Detached };
 
+  BusTargets(ISubscriber& subscriber, AfterFailure afterFailure)
+      : subscriber_(subscriber), afterFailure_(afterFailure) {}
+
+  // Looks the buses up from the component's place in the scene. An attached subscriber moves over to them.
   void Build(const platform::Component& component, Wanted wanted);
   // A local bus that has been destroyed is the null-reference error. The global bus is the present one.
-  void Attach(ISubscriber& subscriber);
+  void Attach();
   // A bus that has been destroyed has dropped its subscribers already.
-  void Detach(ISubscriber& subscriber) const;
+  void Detach();
+  // Has an attached subscriber filed again, by its present order.
+  void Refile();
 
   const std::vector<platform::Ref<IEventBus>>& Buses() const { return buses_; }
 
  private:
+  ISubscriber& subscriber_;
+  AfterFailure afterFailure_;
   std::vector<platform::Ref<IEventBus>> buses_;
   bool firstIsGlobal_ = false;
+  bool m_Connected = false;
 };
 
 }  // namespace Vandrel::EventBus

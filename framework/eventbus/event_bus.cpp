@@ -30,17 +30,11 @@ void EventBus::Describe(TypeBuilder<EventBus>& type) {
 }
 
 void EventBus::SetPriority(int priority) {
-  if (std::exchange(m_Priority, priority) == priority || !m_Connected) return;
-  Detach();
-  Attach();
+  if (std::exchange(m_Priority, priority) != priority) m_Subscriptions.Refile();
 }
 
 void EventBus::SetSubscribeTo(SubscriptionTarget targets) {
-  if (std::exchange(m_SubscribeTo, targets) == targets) return;
-  const bool wasConnected = m_Connected;
-  Detach();
-  BuildTargets();
-  if (wasConnected) Attach();
+  if (std::exchange(m_SubscribeTo, targets) != targets) BuildTargets();
 }
 
 void EventBus::OnCreate() {
@@ -51,14 +45,6 @@ void EventBus::OnCreate() {
 void EventBus::BuildTargets() {
   using enum SubscriptionTarget;
   m_Subscriptions.Build(*this, {HasFlag(m_SubscribeTo, Global), HasFlag(m_SubscribeTo, FirstParent)});
-}
-
-void EventBus::Attach() {
-  if (!std::exchange(m_Connected, true)) m_Subscriptions.Attach(*this);
-}
-
-void EventBus::Detach() {
-  if (std::exchange(m_Connected, false)) m_Subscriptions.Detach(*this);
 }
 
 }  // namespace Vandrel::EventBus

@@ -48,18 +48,15 @@ class EventBus : public EventBusBase, public ISubscriberOptions {
 
  protected:
   void OnCreate() override;
-  void OnEnable() override { Attach(); }
-  void OnDisable() override { Detach(); }
+  void OnEnable() override { m_Subscriptions.Attach(); }
+  void OnDisable() override { m_Subscriptions.Detach(); }
 
  private:
   void BuildTargets();
-  void Attach();
-  void Detach();
 
   SubscriptionTarget m_SubscribeTo = SubscriptionTarget::Global;
   int m_Priority = 0;
-  bool m_Connected = false;
-  BusTargets m_Subscriptions;
+  BusTargets m_Subscriptions{*this, BusTargets::AfterFailure::Attached};
 };
 
 }  // namespace Vandrel::EventBus

@@ -80,6 +80,7 @@ EventBusImpl::~EventBusImpl() {
 }
 
 void EventBusImpl::Dispatch(const Message& message) {
+  const Message::Passage passage(message, serial_);
   const auto found = m_Subscribers.find(&message.Type());
   Snapshot listeners(found == m_Subscribers.end() ? nullptr : &found->second);
   Snapshot buses(&m_Buses);

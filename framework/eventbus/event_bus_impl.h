@@ -67,6 +67,9 @@ class EventBusImpl final : public IEventBusImpl {
   std::unordered_map<const EventType*, List> m_Subscribers;  // No list is empty.
   List m_Buses;
   int m_AddIndex = 0;
+
+  static inline std::uint64_t s_Made = 0;
+  const std::uint64_t serial_ = ++s_Made;  // Unlike the address, never that of one destroyed in mid-dispatch.
 };
 
 }  // namespace Vandrel::EventBus

@@ -1,8 +1,7 @@
 // Keyed events: a key of any type, with or without data, heard by every IListener<IEvent<TKey>>.
 //
 //   SendEvent(bus, Fight::Hit);   SendEvent(bus, Fight::Hit, 5);   SendEvent(bus, Fight::Hit, {5, "sword"});
-//   void React(const IEvent<Fight>& event) { const auto [damage, weapon] = GetData<int, std::string>(event);
-//   }
+//   const auto [damage, weapon] = GetData<int, std::string>(event);      // in a listener's React
 #pragma once
 
 #include <string>

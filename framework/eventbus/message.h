@@ -2,6 +2,7 @@
 #pragma once
 
 #include <concepts>
+#include <cstdint>
 #include <string>
 
 #include "framework/eventbus/subscriber_interfaces.h"
@@ -35,6 +36,21 @@ class Message {
   // The null-reference error for an event that is a null reference.
   std::string ToString() const { return text_(event_); }
 
+  // The message's passage through one dispatcher. Reaching a dispatcher that it has not left yet would go on
+  // for ever, and is the invalid-operation error.
+  class Passage {
+   public:
+    Passage(const Message& message, std::uint64_t dispatcher);
+    ~Passage() { message_.passage_ = outer_; }
+    Passage(const Passage&) = delete;
+    Passage& operator=(const Passage&) = delete;
+
+   private:
+    const Message& message_;
+    const Passage* outer_;
+    std::uint64_t dispatcher_;
+  };
+
  private:
   template <class TEvent, class TInvoker>
   static void Deliver(const Message& message, ISubscriber& subscriber, [[maybe_unused]] void* listener) {
@@ -60,6 +76,7 @@ class Message {
   const void* invoker_;
   void (*deliver_)(const Message&, ISubscriber&, void*);
   std::string (*text_)(const void*);
+  mutable const Passage* passage_ = nullptr;  // The innermost one.
 };
 
 }  // namespace Vandrel::EventBus

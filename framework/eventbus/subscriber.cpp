@@ -12,43 +12,17 @@ void Subscriber::Describe(TypeBuilder<Subscriber>& type) {
 }
 
 void Subscriber::SetPriority(int priority) {
-  if (priority == m_Priority) return;
-  m_Priority = priority;
-  if (!m_Connected) return;
-  Detach();
-  Attach();
+  if (std::exchange(m_Priority, priority) != priority) m_Buses.Refile();
 }
 
 void Subscriber::SetSubscribeTo(SubscriptionTarget targets) {
-  if (targets == m_SubscribeTo) return;
-  m_SubscribeTo = targets;
-  const bool wasConnected = m_Connected;
-  Detach();
-  BuildTargets();
-  if (wasConnected) Attach();
-}
-
-void Subscriber::OnCreate() {
-  BuildTargets();
-  m_Connected = false;
+  if (std::exchange(m_SubscribeTo, targets) != targets) BuildTargets();
 }
 
 void Subscriber::BuildTargets() {
   using enum SubscriptionTarget;
   m_Buses.Build(*this, {HasFlag(m_SubscribeTo, Global), HasFlag(m_SubscribeTo, FirstParent),
                         HasFlag(m_SubscribeTo, This)});
-}
-
-void Subscriber::Attach() {
-  if (m_Connected) return;
-  m_Buses.Attach(*this);
-  m_Connected = true;
-}
-
-void Subscriber::Detach() {
-  if (!m_Connected) return;
-  m_Buses.Detach(*this);
-  m_Connected = false;
 }
 
 }  // namespace Vandrel::EventBus

@@ -1,7 +1,9 @@
 // Bases for components that listen while they are enabled.
 //
-//   class Hud : public Listener<Scored, Died> { void React(const Scored&) override; void React(const Died&)
-//   override; };
+//   class Hud : public Listener<Scored, Died> {
+//     void React(const Scored&) override;
+//     void React(const Died&) override;
+//   };
 #pragma once
 
 #include "framework/eventbus/bus_targets.h"
@@ -28,19 +30,16 @@ class Subscriber : public platform::Component, public virtual ISubscriber, publi
 
  protected:
   Subscriber() = default;
-  void OnCreate() override;
-  void OnEnable() override { Attach(); }
-  void OnDisable() override { Detach(); }
+  void OnCreate() override { BuildTargets(); }
+  void OnEnable() override { m_Buses.Attach(); }
+  void OnDisable() override { m_Buses.Detach(); }
 
  private:
   void BuildTargets();
-  void Attach();
-  void Detach();
 
   SubscriptionTarget m_SubscribeTo = SubscriptionTarget::FirstParent;
   int m_Priority = 0;  // Lowest first, same last.
-  bool m_Connected = false;
-  BusTargets m_Buses;
+  BusTargets m_Buses{*this, BusTargets::AfterFailure::Detached};
 };
 
 template <class A, class B = void, class C = void, class D = void>

@@ -90,6 +90,24 @@ TEST_F(Dispatch, AReceiversErrorIsLoggedAndTheRestAreServed) {
   EXPECT_THROW(Extensions::Send(thrower, Ping()), platform::Exception);
 }
 
+TEST_F(Dispatch, AnEventGoesOnceRoundARingOfBusesButDownEveryOtherPath) {
+  PlainBus child, grandchild;
+  Listen(bus, "a");
+  Listen(child, "b");
+  Listen(grandchild, "c");
+  bus.Subscribe(&child);
+  bus.Subscribe(&grandchild);
+  child.Subscribe(&grandchild);
+  EXPECT_EQ(HeardFrom(bus), "abcc");
+
+  for (PlainBus* closer : {&bus, &child}) {
+    closer->Subscribe(&bus);
+    EXPECT_EQ(HeardFrom(bus), "abcc");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("subscribed to itself")));
+    closer->UnSubscribe(&bus);
+  }
+}
+
 TEST_F(Dispatch, AFilterChoosesAmongListenersAtEveryDepth) {
   PlainBus child;
   bus.Subscribe(&child);
