@@ -7,6 +7,7 @@
 #include "game/screens/register.h"
 #include "game/screens/service_screens.h"
 #include "game/services/register.h"
+#include "game/tools/register.h"
 
 namespace game {
 
@@ -18,6 +19,7 @@ void RegisterGame() {
   RegisterGameplay();
   RegisterScreens();
   RegisterServices();
+  RegisterTools();
   Vandrel::GameService::RegisterServiceScreens();
 }
 

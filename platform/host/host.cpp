@@ -14,6 +14,7 @@
 #include "platform/net/reachability.h"
 #include "platform/render/rendering.h"
 #include "platform/scene/application.h"
+#include "platform/scene/device.h"
 #include "platform/scene/resources.h"
 #include "platform/scene/screen.h"
 #include "platform/ui/picture.h"
@@ -78,6 +79,7 @@ class Host {
     world_.Step(pacer_.Tick());
     window_.Present();
     FollowTextEntry();
+    Device::Get().sleepTimeout == Device::kNeverSleep ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
     pacer_.Wait(Application::TargetFrameRate(), window_.RefreshRate());
   }
 

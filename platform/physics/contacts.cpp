@@ -27,7 +27,9 @@ void Report(Collider& self, Collider& other, Change change) {
     if (change == Change::Enter) Tell(self, &ITriggerListener::OnTriggerEnter, other);
     Tell(self, change == Change::Exit ? &ITriggerListener::OnTriggerExit : &ITriggerListener::OnTriggerStay,
          other);
-  } else if (change != Change::Stay) {
+  } else if (change == Change::Stay) {
+    Tell(self, &ICollisionListener::OnCollisionStay, other);
+  } else {
     Tell(
         self,
         change == Change::Exit ? &ICollisionListener::OnCollisionExit : &ICollisionListener::OnCollisionEnter,

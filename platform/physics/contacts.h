@@ -20,6 +20,7 @@ class ICollisionListener {
  public:
   virtual ~ICollisionListener() = default;
   virtual void OnCollisionEnter(Collider& /*other*/) {}
+  virtual void OnCollisionStay(Collider& /*other*/) {}  // From the step after the entry.
   virtual void OnCollisionExit(Collider& /*other*/) {}
 };
 

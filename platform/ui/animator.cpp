@@ -30,6 +30,7 @@ void Animator::Play(std::string_view state) {
 }
 
 void Animator::OnLateStep() {
+  for (const auto& listener : GetObject().GetComponents<IAnimatorIKListener>()) listener->OnAnimatorIK(0);
   if (current_ >= states.size()) return;
   const AnimatorState& state = states[current_];
   const bool wasOver = elapsed_ > state.duration;
