@@ -34,6 +34,11 @@ void Level_Scroller::Describe(TypeBuilder<Level_Scroller>& type) {
       .Field("levelCount", &Level_Scroller::levelCount);
 }
 
+void Level_Scroller::OnEdited() {
+  constexpr int kMostItems = 1000;
+  if (levelCount > kMostItems) throw FormatError(Format("levelCount is more than {0}", kMostItems));
+}
+
 void Level_Scroller::InitLevels() {
   levelList.clear();
   for (int i = 0; i < levelCount; ++i) {

@@ -38,6 +38,7 @@ class Level_Scroller : public platform::Component {
   int currentLevel = 1;
 
  protected:
+  void OnEdited() override;
   void OnCreate() override { InitLevels(); }
   void OnEnable() override { UpdateLevels(); }
 };

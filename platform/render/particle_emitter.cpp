@@ -11,6 +11,8 @@
 namespace platform {
 namespace {
 
+constexpr int kMostParticles = 10000;
+
 // Apart from the engine's generator, so that effects leave the game's draws as they were.
 struct ParticleRandom {
   RandomGenerator generator;
@@ -34,6 +36,10 @@ void ParticleEmitter::Describe(TypeBuilder<ParticleEmitter>& type) {
       .Field("drag", &ParticleEmitter::drag)
       .Field("growth", &ParticleEmitter::growth)
       .Field("fadeFrom", &ParticleEmitter::fadeFrom);
+}
+
+void ParticleEmitter::OnEdited() {
+  if (count > kMostParticles) throw FormatError("count is more than " + std::to_string(kMostParticles));
 }
 
 void ParticleEmitter::OnEnable() {

@@ -35,6 +35,7 @@ class ParticleEmitter : public Renderer {
   float fadeFrom = 0.5;       // The share of its life after which it fades.
 
  protected:
+  void OnEdited() override;
   void OnEnable() override;
   void OnStep() override;
 

@@ -8,6 +8,26 @@
 namespace platform {
 namespace {
 
+// Hooks may make copies while their own object is being copied, and a template that names itself never stops.
+// Past the limit every nested copy is refused until the outermost ends, or a hook that makes several would
+// still take exponential time.
+class NestingGuard {
+ public:
+  NestingGuard() {
+    runaway_ = depth_ == kDeepest || (runaway_ && depth_ > 0);
+    if (runaway_) throw InvalidOperationError("Copies are nested too deeply; does a template copy itself?");
+    ++depth_;
+  }
+  ~NestingGuard() { --depth_; }
+  NestingGuard(const NestingGuard&) = delete;
+  NestingGuard& operator=(const NestingGuard&) = delete;
+
+ private:
+  static constexpr int kDeepest = 12;
+  static inline int depth_ = 0;
+  static inline bool runaway_ = false;
+};
+
 class Copier {
  public:
   SceneObject& Run(const SceneObject& original, Transform* parent) {
@@ -87,6 +107,7 @@ class Copier {
     }
   }
 
+  NestingGuard nesting_;
   std::unordered_map<const Object*, Object*> twins_;
   std::vector<Component*> components_;
 };

@@ -1,4 +1,5 @@
 // JSON text and the save file. Both are refused with the format error alone.
+#include <algorithm>
 #include <optional>
 
 #include "framework/register.h"
@@ -12,11 +13,21 @@ using namespace platform;
 namespace test::fuzz {
 namespace {
 
+bool RepeatsAKey(const Json& json) {
+  if (json.IsArray()) return std::any_of(json.Items().begin(), json.Items().end(), RepeatsAKey);
+  if (!json.IsObject()) return false;
+  return std::any_of(json.Members().begin(), json.Members().end(), [&](const Json::Member& member) {
+    return json.Find(member.key) != &member.value || RepeatsAKey(member.value);
+  });
+}
+
 class JsonTarget : public Target {
   bool Feed(std::string_view input) override {
     Json json;
     if (!Accepts<FormatError>([&] { json = Json::Parse(input); })) return false;
-    Require(Json::Parse(json.Dump(input.size() % 2 ? 1 : -1)) == json, "written JSON reads back the same");
+    // Of two members with one key, only the later is written.
+    Require(Json::Parse(json.Dump(input.size() % 2 ? 1 : -1)) == json || RepeatsAKey(json),
+            "written JSON reads back the same");
     return true;
   }
 };

@@ -9,6 +9,7 @@
 #include "game/register.h"
 #include "game/services/remote_config_loader.h"
 #include "platform/kits/rope/rope_solver.h"
+#include "platform/kits/rope/tuning.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_graph.h"
 #include "platform/scene/world.h"
@@ -37,7 +38,9 @@ class ShapeTarget : public WorldTarget {
     world->Step(kFrame);
     SceneObject& level = game::LevelController::Instance()->currentLevel->GetObject();
     level.SetActive(true);
-    world->Step(kFrame);
+    // Every later step is as long as this frame: one substep, since a whole frame's twelve would be most of a
+    // run.
+    world->Step(1.0 / rope::kSubstepsPerSecond);
     handler_ = level.GetComponent<game::LevelShapeHandler>();
     solver_ = level.GetComponentInChildren<rope::RopeSolver>();
     for (const auto& rope : handler_->ropeData) {
@@ -51,6 +54,7 @@ class ShapeTarget : public WorldTarget {
   bool Feed(std::string_view input) override {
     Resources::OverrideFile("LevelsData/Normal/" + handler_->Name() + ".json", std::string(input));
     handler_->LoadLevel();
+    SceneGraph::Get().EndFrame();
     if (!log.errors.empty()) {
       for (const auto& [index, position] : particles_)
         Require(solver_->Position(index) == position, "a refused shape changes nothing");
