@@ -31,6 +31,13 @@ struct Progress {
 
 class EnduranceTest : public RunningGameTest {
  protected:
+  // An interstitial would stop a player who does not look.
+  void SetUp() override {
+    std::filesystem::create_directories(dataFolder);
+    WriteFile(dataFolder / "services.json", R"({"remoteConfigAddress": "values.json"})");
+    WriteFile(dataFolder / "values.json", R"({"ad_start_level": 1000000})");
+  }
+
   void SaveAsTester(Progress progress) {
     SettingsDatabase settings(dataFolder / "settings.db");
     settings.Set(Keys::IsTesting, 1);
@@ -131,8 +138,8 @@ TEST_F(EnduranceTest, TheProcessStaysUnder250Megabytes) {
     ASSERT_TRUE(PlayUntil([&](Progress now) { return now.coins > at.coins; })) << game->Errors();
     ASSERT_TRUE(Eventually(
         [&] {
+          Click(kMainButton);  // In case the last bit of play won another level.
           Click(kSkipAid);
-          Sleep(0.1);
           return Saved().level >= at.level + kLevelsPerWin;
         },
         kPatience));

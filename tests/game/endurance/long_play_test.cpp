@@ -16,7 +16,7 @@ class LongPlayTest : public EnduranceTest {
  protected:
   struct Memory {
     std::ptrdiff_t objects;
-    std::ptrdiff_t heapBytes;  // 0 under a sanitizer or an emulator with a heap of its own.
+    std::ptrdiff_t heapBytes;  // 0 under a sanitizer, which has a heap of its own.
   };
 
   void Win(int levels) {
