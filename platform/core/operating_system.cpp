@@ -1,5 +1,7 @@
 #include "platform/core/operating_system.h"
 
+#include <filesystem>
+
 #include "platform/core/per_world.h"
 
 namespace platform {
@@ -13,5 +15,10 @@ struct State {
 
 OperatingSystem CurrentSystem() { return PerWorld<State>().system; }
 void PretendSystem(OperatingSystem system) { PerWorld<State>().system = system; }
+
+std::string ProgramPath() {
+  std::error_code givesEmptyPath;
+  return std::filesystem::read_symlink("/proc/self/exe", givesEmptyPath);
+}
 
 }  // namespace platform

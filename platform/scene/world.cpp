@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "platform/core/operating_system.h"
 #include "platform/register.h"
 #include "platform/scene/application.h"
 #include "platform/scene/frame_loop.h"
@@ -30,8 +31,7 @@ void TearDown() {
 }  // namespace
 
 std::string DefaultAssetFolder() {
-  std::error_code reportedWhenLoading;
-  const auto program = std::filesystem::read_symlink("/proc/self/exe", reportedWhenLoading);
+  const std::filesystem::path program = ProgramPath();
   return program.parent_path().parent_path() / "share/loose-ends/assets";
 }
 
