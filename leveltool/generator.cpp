@@ -18,6 +18,15 @@ constexpr int kDraftsPerRound = 2;
 constexpr int kRounds = 100;
 constexpr int kColours = 8;
 
+// Small symmetrical boards are few, so a seed can repeat or mirror an earlier level. Each mention here
+// moves a level on to its next seed.
+constexpr std::array kReseeded = {21, 21, 41, 51, 52, 66};
+
+std::uint32_t SeedFor(int level) {
+  return kSeed * static_cast<std::uint32_t>(1 + std::count(kReseeded.begin(), kReseeded.end(), level)) +
+         level;
+}
+
 // Gives each rope the colour used least so far, among those that no rope it crosses has. Ropes with few
 // crossings come last, as theirs are the colours that have to be used twice.
 std::vector<int> ChooseColours(const Board& board, Dice& dice) {
@@ -60,7 +69,7 @@ Board Stage(const Lesson& lesson) {
 
 Design Generate(int level, const std::function<bool(const Design&)>& accept) {
   const Recipe recipe = RecipeFor(level);
-  Dice dice(kSeed + level);
+  Dice dice(SeedFor(level));
   const auto tryOut = [&](const Board& board, Solution solution) -> std::optional<Design> {
     if (solution.empty()) solution = FindSolution(board, recipe.mostMoves).value_or(Solution{});
     if (std::ssize(solution) < recipe.fewestMoves) return std::nullopt;
