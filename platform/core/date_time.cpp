@@ -147,10 +147,6 @@ int DateTime::Day() const { return static_cast<int>(static_cast<unsigned>(Calend
 
 DateTime DateTime::ToLocalTime() const { return kind_ == DateTimeKind::Local ? *this : LocalAt(ticks_); }
 
-DateTime DateTime::ToUniversalTime() const {
-  return kind_ == DateTimeKind::Utc ? *this : Clamped(ticks_ - OffsetOfLocal(ticks_), DateTimeKind::Utc);
-}
-
 // A sum that wraps is negative, so the constructor refuses it too.
 DateTime DateTime::operator+(TimeSpan span) const {
   return DateTime(WrappingAdd(ticks_, span.Ticks()), kind_);

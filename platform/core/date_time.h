@@ -38,9 +38,8 @@ class DateTime {
   int Minute() const { return TimeOfDay().Minutes(); }
   int Second() const { return TimeOfDay().Seconds(); }
 
-  // Each takes an unspecified time to be in the other zone.
+  // Takes an unspecified time to be universal.
   DateTime ToLocalTime() const;
-  DateTime ToUniversalTime() const;
 
   DateTime AddDays(double count) const { return *this + TimeSpan::FromDays(count); }
   DateTime AddHours(double count) const { return *this + TimeSpan::FromHours(count); }

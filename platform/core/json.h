@@ -48,7 +48,6 @@ class Json {
 
   Kind GetKind() const { return kind_; }
   bool IsNull() const { return kind_ == Kind::Null; }
-  bool IsBool() const { return kind_ == Kind::Bool; }
   bool IsInteger() const { return kind_ == Kind::Integer; }
   bool IsNumber() const { return kind_ == Kind::Integer || kind_ == Kind::Real; }
   bool IsText() const { return kind_ == Kind::Text; }

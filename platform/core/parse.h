@@ -60,7 +60,6 @@ inline std::optional<std::int64_t> TryParseLong(std::string_view text) {
   return TryParse<std::int64_t>(text);
 }
 inline std::optional<float> TryParseFloat(std::string_view text) { return TryParse<float>(text); }
-inline std::optional<double> TryParseDouble(std::string_view text) { return TryParse<double>(text); }
 
 // "true" or "false" in any case, with white space around it.
 std::optional<bool> TryParseBool(std::string_view text);

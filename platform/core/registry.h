@@ -226,18 +226,13 @@ class TypeBuilder {
     return *this;
   }
 
-  // These three qualify the member added last.
+  // These two qualify the member added last.
   TypeBuilder& WithAttribute(Value attribute) {
     Deref(last_).attributes.push_back(std::move(attribute));
     return *this;
   }
   TypeBuilder& NonPublic() {
     Deref(last_).isPublic = false;
-    return *this;
-  }
-  // Visible to reflection, but neither read from assets nor copied.
-  TypeBuilder& Transient() {
-    At(type_.fields, std::ssize(type_.fields) - 1).isTransient = true;
     return *this;
   }
 

@@ -23,11 +23,8 @@ class TimeSpan {
   TimeSpan(int hours, int minutes, int seconds);
 
   static constexpr TimeSpan Zero() { return {}; }
-  static constexpr TimeSpan FromTicks(std::int64_t ticks) { return TimeSpan(ticks); }
   // To the nearest tick.
-  static TimeSpan FromMilliseconds(double count) { return FromUnits(count, kTicksPerMillisecond); }
   static TimeSpan FromSeconds(double count) { return FromUnits(count, kTicksPerSecond); }
-  static TimeSpan FromMinutes(double count) { return FromUnits(count, kTicksPerMinute); }
   static TimeSpan FromHours(double count) { return FromUnits(count, kTicksPerHour); }
   static TimeSpan FromDays(double count) { return FromUnits(count, kTicksPerDay); }
   static TimeSpan FromUnits(double count, std::int64_t ticksPerUnit);
@@ -39,13 +36,10 @@ class TimeSpan {
   int Hours() const { return static_cast<int>(ticks_ / kTicksPerHour % 24); }
   int Minutes() const { return static_cast<int>(ticks_ / kTicksPerMinute % 60); }
   int Seconds() const { return static_cast<int>(ticks_ / kTicksPerSecond % 60); }
-  int Milliseconds() const { return static_cast<int>(ticks_ / kTicksPerMillisecond % 1000); }
 
-  double TotalDays() const { return static_cast<double>(ticks_) / kTicksPerDay; }
   double TotalHours() const { return static_cast<double>(ticks_) / kTicksPerHour; }
   double TotalMinutes() const { return static_cast<double>(ticks_) / kTicksPerMinute; }
   double TotalSeconds() const { return static_cast<double>(ticks_) / kTicksPerSecond; }
-  double TotalMilliseconds() const { return static_cast<double>(ticks_) / kTicksPerMillisecond; }
 
   TimeSpan operator+(TimeSpan other) const;
   TimeSpan operator-(TimeSpan other) const;

@@ -65,10 +65,9 @@ struct FieldInfo : MemberInfo {
   bool IsProperty() const { return !locate; }
   bool CanWrite() const { return locate || set; }
   // Whether assets fill it and copies take it.
-  bool IsSaved() const { return !isStatic && !isTransient && CanWrite(); }
+  bool IsSaved() const { return !isStatic && CanWrite(); }
 
   const Type* type = nullptr;
-  bool isTransient = false;
   // These take the address of the declaring type's part.
   Delegate<void*(void*)> locate;
   Delegate<Value(void*)> get;

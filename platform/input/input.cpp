@@ -146,7 +146,6 @@ Vector2 Wheel() { return Self().keys.wheel; }
 bool KeyWentDown(Key key) { return Self().keys.wentDown & BitOf(key); }
 const std::string& Typed() { return Self().keys.typed; }
 
-bool MultiTouchEnabled() { return Self().multiTouch; }
 void SetMultiTouchEnabled(bool enabled) { Self().multiTouch = enabled; }
 bool TextEntryActive() { return Self().textEntry; }
 void SetTextEntryActive(bool active) { Self().textEntry = active; }

@@ -58,7 +58,6 @@ bool KeyWentDown(Key key);
 const std::string& Typed();  // Backspace stands in it as '\b' and Enter as '\n', in the order typed
 
 // While multi-touch is off, a finger that lands beside another is ignored until it lifts.
-bool MultiTouchEnabled();
 void SetMultiTouchEnabled(bool enabled);
 
 // True while a text field wants typing; the host shows the on-screen keyboard by it.

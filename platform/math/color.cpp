@@ -45,8 +45,6 @@ std::optional<Color> ParseHexColor(std::string_view text) {
   return color;
 }
 
-std::string ToHexRgb(Color color) { return ToHexRgba(color).substr(0, 6); }
-
 std::string ToHexRgba(Color color) {
   constexpr std::string_view kDigits = "0123456789ABCDEF";
   const Color32 bytes(color);

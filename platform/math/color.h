@@ -31,14 +31,12 @@ struct Color {
 
   static constexpr Color Clear() { return {}; }
   static constexpr Color White() { return {1, 1, 1}; }
-  static constexpr Color Gray() { return {0.5f, 0.5f, 0.5f}; }
   static constexpr Color Black() { return {0, 0, 0}; }
   static constexpr Color Red() { return {1, 0, 0}; }
   static constexpr Color Green() { return {0, 1, 0}; }
   static constexpr Color Blue() { return {0, 0, 1}; }
   static constexpr Color Yellow() { return {1, 1, 0}; }
   static constexpr Color Cyan() { return {0, 1, 1}; }
-  static constexpr Color Magenta() { return {1, 0, 1}; }
   // 0xRRGGBB.
   static constexpr Color FromRgb(std::uint32_t rgb, float alpha = 1) {
     return {(rgb >> 16 & 0xFF) / 255.0f, (rgb >> 8 & 0xFF) / 255.0f, (rgb & 0xFF) / 255.0f, alpha};
@@ -85,8 +83,7 @@ struct Color32 {
 
 // "#RGB", "#RGBA", "#RRGGBB" or "#RRGGBBAA", in either case; the "#" may be left out.
 std::optional<Color> ParseHexColor(std::string_view text);
-// "RRGGBB" or "RRGGBBAA", without a "#".
-std::string ToHexRgb(Color color);
+// "RRGGBBAA", without a "#".
 std::string ToHexRgba(Color color);
 
 }  // namespace platform

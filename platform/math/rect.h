@@ -16,8 +16,6 @@ struct Rect {
   constexpr Rect(Vector2 position, Vector2 size) : Rect(position.x, position.y, size.x, size.y) {}
   static constexpr Rect FromMinMax(Vector2 min, Vector2 max) { return {min, max - min}; }
 
-  constexpr float XMin() const { return x; }
-  constexpr float YMin() const { return y; }
   constexpr float XMax() const { return x + width; }
   constexpr float YMax() const { return y + height; }
   constexpr Vector2 Position() const { return {x, y}; }

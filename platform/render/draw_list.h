@@ -48,7 +48,6 @@ class DrawList {
 
   // Applies to what is added from now on.
   void SetClip(std::optional<PixelBox> clip) { clip_ = clip; }
-  const std::optional<PixelBox>& Clip() const { return clip_; }
 
   // Without a texture the tint alone is drawn. Either winding is visible.
   void AddTriangles(const TexturePtr& texture, std::span<const DrawVertex> vertices,

@@ -13,13 +13,11 @@ class ScrollView;
 // The root component of a cell's template.
 class CellView : public Component {
  public:
-  // The row it shows; -1 while it waits to be used again.
-  int DataIndex() const { return dataIndex_; }
   virtual void RefreshCellView() {}
 
  private:
   friend class RecyclingList;
-  int dataIndex_ = -1;
+  int dataIndex_ = -1;  // The row it shows; -1 while it waits to be used again.
 };
 
 class RecyclingList : public Component {
