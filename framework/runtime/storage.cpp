@@ -1,5 +1,7 @@
 #include "framework/runtime/storage.h"
 
+#include "platform/core/error.h"
+#include "platform/core/format.h"
 #include "platform/core/parse.h"
 
 namespace Vandrel::Storage {
@@ -12,7 +14,21 @@ void SetBool(std::string_view key, bool value) { SetInt(key, value ? 1 : 0); }
 
 DateTime GetTime(std::string_view key, DateTime defaultTime) {
   const std::string text = GetString(key);
-  return text.empty() ? defaultTime : DateTime::FromBinary(platform::ParseLong(text));
+  if (text.empty()) return defaultTime;
+  // The error keeps its kind, and says which setting is wrong. A long text is cut to fit a line of the log.
+  const auto where = [&](const platform::Exception& error) {
+    constexpr std::size_t kLongestQuote = 60;
+    const std::string quoted = text.size() > kLongestQuote ? text.substr(0, kLongestQuote) + "..." : text;
+    return platform::Format("The setting {0} holds \"{1}\", which is no time: {2}", key, quoted,
+                            error.what());
+  };
+  try {
+    return DateTime::FromBinary(platform::ParseLong(text));
+  } catch (const platform::FormatError& error) {
+    throw platform::FormatError(where(error));
+  } catch (const platform::OverflowError& error) {
+    throw platform::OverflowError(where(error));
+  }
 }
 
 void SetTime(std::string_view key, DateTime time) { SetString(key, std::to_string(time.ToBinary())); }

@@ -24,7 +24,7 @@ bool GetBool(std::string_view key, bool defaultValue = false);
 void SetBool(std::string_view key, bool value);
 
 // Stored as the decimal text of the time's binary form. The empty text reads as the default; one that is no
-// 64-bit integer throws the format or the overflow error.
+// 64-bit integer throws the format or the overflow error, naming the key and the text.
 platform::DateTime GetTime(std::string_view key, platform::DateTime defaultTime = {});
 void SetTime(std::string_view key, platform::DateTime time);
 

@@ -26,6 +26,7 @@ inline constexpr char ShowInterstitialONLoseGame[] = "SHOW_INTERSTITIAL_ON_LOSE_
 inline constexpr char SpaceTimeLoseBetweenTwoInterstitial[] = "SPACE_TIME_LOSE_BETWEEN_TWO_INTERSTITIAL";
 inline constexpr char CurrencyTotal[] = "CURRENCY_TOTAL";
 inline constexpr char IndexLevelCurrent[] = "INDEX_LEVEL_CURRENT";
+inline constexpr char UnpaidLevelReward[] = "UNPAID_LEVEL_REWARD";
 inline constexpr char ProgressAmount[] = "PROGRESS_AMOUNT";
 inline constexpr char UnlockItem[] = "UNLOCK_ITEM";
 inline constexpr char EquipItem[] = "EQUIP_ITEM";

@@ -4,6 +4,7 @@
 
 #include "game/gameplay/constant.h"
 #include "game/gameplay/observer.h"
+#include "platform/core/format.h"
 #include "platform/core/numeric.h"
 #include "platform/storage/settings_store.h"
 
@@ -46,7 +47,14 @@ void SetIsTesting(bool value) {
   Observer::DebugChanged();
 }
 
-int CurrentLevel() { return GetInt(Constant::IndexLevelCurrent, 1); }
+int CurrentLevel() {
+  const int level = GetInt(Constant::IndexLevelCurrent, 1);
+  if (level >= 1) return level;
+  Settings::WarnOnce(Constant::IndexLevelCurrent,
+                     Format("The setting {0} holds {1}, below the first level; level 1 is played instead",
+                            Constant::IndexLevelCurrent, level));
+  return 1;
+}
 void SetCurrentLevel(int value) {
   SetInt(Constant::IndexLevelCurrent, std::max(value, 1));
   Observer::CurrentLevelChanged();
@@ -56,6 +64,17 @@ int CurrencyTotal() { return GetInt(Constant::CurrencyTotal, 0); }
 void SetCurrencyTotal(int value) {
   Observer::MoneyChanged(SaturatingCast(std::int64_t{value} - CurrencyTotal()));
   SetInt(Constant::CurrencyTotal, std::max(value, 0));
+}
+
+int UnpaidLevelReward() { return std::max(GetInt(Constant::UnpaidLevelReward, 0), 0); }
+void SetUnpaidLevelReward(int value) { SetInt(Constant::UnpaidLevelReward, value); }
+
+void PayUnpaidLevelReward() {
+  const int owed = UnpaidLevelReward();
+  if (owed == 0) return;
+  const Settings::Batch together;
+  SetCurrencyTotal(SaturatingAdd(CurrencyTotal(), owed));
+  SetUnpaidLevelReward(0);
 }
 
 int LevelMoves() { return GetInt(Constant::Moves, 0); }

@@ -16,7 +16,8 @@ void SetBool(std::string_view id, bool value);
 std::string GetString(std::string_view key, std::string_view defaultValue);
 void SetString(std::string_view id, std::string_view value);
 
-// Progress. The level is at least 1 and the coin total at least 0.
+// Progress. The level is at least 1 and the coin total at least 0. A stored level below 1 reads as 1, with a
+// warning.
 bool IsFirstOpenGame();
 void SetIsFirstOpenGame(bool value);
 bool IsTesting();
@@ -25,6 +26,11 @@ int CurrentLevel();
 void SetCurrentLevel(int value);
 int CurrencyTotal();
 void SetCurrencyTotal(int value);
+// The reward of a won level, owed from the moment its win screen shows until it is collected.
+int UnpaidLevelReward();
+void SetUnpaidLevelReward(int value);
+// Adds what is owed to the coins and clears it, both in one write.
+void PayUnpaidLevelReward();
 int LevelMoves();
 void SetLevelMoves(int value);
 int ProgressAmount();

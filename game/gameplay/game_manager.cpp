@@ -15,6 +15,7 @@
 #include "game/services/analytics_manager.h"
 #include "platform/input/input.h"
 #include "platform/scene/scene.h"
+#include "platform/storage/settings_store.h"
 
 using namespace platform;
 
@@ -53,6 +54,8 @@ void GameManager::OnCreate() {
   Input::SetMultiTouchEnabled(false);
   _camMain = Camera::Main();
   _gameConfig = GetGameConfig();
+  // A run that ended on the win screen left its reward owing.
+  if (IsRegistered()) Data::PayUnpaidLevelReward();
 }
 
 void GameManager::OnStart() { Init(); }
@@ -70,6 +73,7 @@ void GameManager::OnDisable() {
 }
 
 void GameManager::Init() {
+  if (IsWinPending()) return;
   PrepareLevel();
   PopupController::Instance()->HideAll();
   PopupController::Instance()->Show<PopupBackground>();
@@ -106,16 +110,19 @@ void GameManager::PlayCurrentLevel() {
 }
 
 void GameManager::ReplayGame() {
+  if (IsWinPending()) return;
   Observer::InvokeLevelReload(levelController->currentLevel);
   PlayCurrentLevel();
 }
 
 void GameManager::BackLevel() {
+  if (IsWinPending()) return;
   Data::SetCurrentLevel(SaturatingAdd(Data::CurrentLevel(), -1));
   PlayCurrentLevel();
 }
 
 void GameManager::NextLevel() {
+  if (IsWinPending()) return;
   Observer::InvokeLevelSkip(levelController->currentLevel);
   Data::SetCurrentLevel(SaturatingAdd(Data::CurrentLevel(), 1));
   PlayCurrentLevel();
@@ -133,6 +140,8 @@ void GameManager::RopeUntangled() {
 }
 
 void GameManager::TaskCompleted() { OnWinGame(1.5f); }
+
+bool GameManager::IsWinPending() const { return gameState == GameState::WinGame && !resultShown_; }
 
 bool GameManager::HasResult() const {
   return gameState != GameState::PrepareGame && gameState != GameState::PlayingGame;
@@ -158,9 +167,15 @@ void GameManager::ShowWin() {
   PopupController::Instance()->HideAll();
   const Ref<PopupWin> popup = PopupController::Instance()->Get<PopupWin>();
   if (!popup) return;
-  popup->SetupMoneyWin(levelController->currentLevel->levelReward);
+  const int reward = levelController->currentLevel->levelReward;
+  popup->SetupMoneyWin(reward);
   popup->Show();
   AnalyticsManager::LogLevelCompletedEvent(Data::CurrentLevel());
+  // The next level is saved together with the reward it owes, which the screen pays and clears in one write
+  // too: however the program ends, the reward is paid once.
+  const Settings::Batch together;
+  Data::PayUnpaidLevelReward();
+  Data::SetUnpaidLevelReward(reward);
   Data::SetCurrentLevel(SaturatingAdd(Data::CurrentLevel(), 1));
 }
 

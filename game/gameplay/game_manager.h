@@ -21,7 +21,8 @@ class GameManager : public SingletonDontDestroy<GameManager> {
  public:
   static void Describe(platform::TypeBuilder<GameManager>& type);
 
-  // The home screen over the prepared level.
+  // The home screen over the prepared level. This and the replay, previous and next roads are ignored from a
+  // win until its screen shows: the level is won once its last rope clears.
   void Init();
   // Builds the current level hidden, and cancels what the last one still had pending.
   void PrepareLevel();
@@ -37,6 +38,7 @@ class GameManager : public SingletonDontDestroy<GameManager> {
   void RopeUntangled();
   void UpdateLevelMoves(int moves);
   bool IsTargetReached() const { return currentAmount >= targetAmount; }
+  bool IsWinPending() const;
 
   platform::Ref<game::FpsCounter> FpsCounter() const;
   void ChangeFpsState();

@@ -77,6 +77,16 @@ void LevelShapeHandler::LoadLevel() {
 
 bool LevelShapeHandler::ReadShape() {
   const std::string path = "LevelsData/Normal/" + Name();
+  // Measured before it is read, with the extensions of a text asset in the order they are looked for.
+  for (const char* extension : {".json", ".txt"}) {
+    const std::optional<std::uintmax_t> size = Resources::FileSize(path + extension);
+    if (!size) continue;
+    if (*size > kLargestFile) {
+      throw AssetError(Format("{0}{1}: {2} bytes, more than the {3} that a shape file may have", path,
+                              extension, *size, kLargestFile));
+    }
+    break;
+  }
   const Ref<TextAsset> asset = Resources::Load<TextAsset>(path);
   if (!asset) {
     Log::Message("Level data not found");

@@ -2,6 +2,7 @@
 // game.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -35,8 +36,11 @@ class LevelShapeHandler : public platform::Component {
 
   static void Describe(platform::TypeBuilder<LevelShapeHandler>& type);
 
+  // About five times the largest level's file: room for any board, and read in a blink.
+  static constexpr std::uintmax_t kLargestFile = 256 * 1024;
+
   // Restores the file of the level's name. One that is missing or wrong changes nothing, and no rope will
-  // clear.
+  // clear. A file larger than kLargestFile is wrong without being read.
   void LoadLevel();
   // The present shape as the text of a shape file.
   std::string SaveLevel();

@@ -9,6 +9,7 @@
 #include "platform/core/format.h"
 #include "platform/core/numeric.h"
 #include "platform/core/registry.h"
+#include "platform/storage/settings_store.h"
 #include "platform/ui/button.h"
 
 namespace game {
@@ -58,7 +59,7 @@ void PopupWin::Setup() {
 
 void PopupWin::OnClickContinue() {
   tovk::AdsManager::Instance()->ShowInterstitial(AdsPlacement::int_level_complete_continue);
-  AddCoins(levelWinReward);
+  Collect(levelWinReward);
   btnRewardAds->SetActive(false);
   btnTapToContinue->GetComponent<Button>()->SetInteractable(false);
   PlayNextLevelSoon();
@@ -72,12 +73,18 @@ void PopupWin::OnClickAdsReward() {
 
 void PopupWin::GetRewardAds() {
   const AreaItem* area = bonusArrowHandler->CurrentAreaItem;
-  AddCoins(SaturatingMultiply(levelWinReward, area ? area->MultiBonus() : 1));
+  Collect(SaturatingMultiply(levelWinReward, area ? area->MultiBonus() : 1));
   bonusArrowHandler->MoveObject()->StopMoving();
   btnRewardAds->SetActive(false);
   btnTapToContinue->SetActive(false);
   sequence.Kill();
   PlayNextLevelSoon();
+}
+
+void PopupWin::Collect(int coins) {
+  const Settings::Batch together;
+  AddCoins(coins);
+  Data::SetUnpaidLevelReward(0);
 }
 
 void PopupWin::PlayNextLevelSoon() {

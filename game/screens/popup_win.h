@@ -36,6 +36,8 @@ class PopupWin : public PopupWithCurrencyBar {
   void BeforeShow() override;
 
  private:
+  // Pays the coins in place of the reward that the won level owes.
+  void Collect(int coins);
   void PlayNextLevelSoon();
 
   platform::tween::Sequence sequence;  // The pending reveal of the continue control.

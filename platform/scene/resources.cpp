@@ -1,5 +1,6 @@
 #include "platform/scene/resources.h"
 
+#include <filesystem>
 #include <map>
 
 #include "platform/core/file.h"
@@ -95,6 +96,17 @@ std::optional<std::string> ReadFile(std::string_view file) {
   } catch (const IoError& error) {
     throw AssetError(error.what());
   }
+}
+
+std::optional<std::uintmax_t> FileSize(std::string_view file) {
+  const State& state = PerWorld<State>();
+  if (const auto found = state.overrides.find(file); found != state.overrides.end()) {
+    return found->second ? std::optional<std::uintmax_t>(found->second->size()) : std::nullopt;
+  }
+  if (file.find("..") != file.npos || file.find('\0') != file.npos) return std::nullopt;
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(state.folder + "/" + std::string(file), error);
+  return error ? std::nullopt : std::optional(size);
 }
 
 Json ReadJson(std::string_view file) {

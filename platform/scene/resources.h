@@ -2,6 +2,7 @@
 // loaded once, and lasts as long as the world. docs/assets.md describes the files.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -57,6 +58,8 @@ void AddLoader(const Type& type, std::vector<std::string> extensions, Loader loa
 // These take a file's name with its extension. A name that leads out of the folder finds nothing.
 std::optional<std::string> ReadFile(std::string_view file);
 Json ReadJson(std::string_view file);  // The asset error when it is missing or malformed.
+// Its size in bytes, without reading it; none when there is no such file or it can't be measured.
+std::optional<std::uintmax_t> FileSize(std::string_view file);
 
 const std::string& Folder();
 void SetFolder(std::string folder);

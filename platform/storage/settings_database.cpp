@@ -188,9 +188,13 @@ void SettingsDatabase::Sync() {
   if (connection_) sqlite3_wal_checkpoint(connection_.get(), nullptr);
 }
 
+void SettingsDatabase::EndBatch() {
+  if (batches_ > 0 && --batches_ == 0) Commit();
+}
+
 void SettingsDatabase::Commit() {
   sqlite3* connection = connection_.get();
-  if (!connection || unsaved_.empty()) return;
+  if (!connection || unsaved_.empty() || batches_ > 0) return;
   try {
     Execute(connection, "BEGIN IMMEDIATE");
     for (const std::string& key : unsaved_) {

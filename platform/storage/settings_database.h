@@ -25,6 +25,10 @@ class SettingsDatabase {
   void Erase(std::string_view key);
   void Clear();
   void Sync();
+  // Between these the changes wait, and the last End commits them in one transaction: a kill keeps all of
+  // them or none. They nest.
+  void BeginBatch() { ++batches_; }
+  void EndBatch();
 
  private:
   sqlite3* Connect();
@@ -40,6 +44,7 @@ class SettingsDatabase {
   // Keys whose change has not reached the file. They go with the next commit, once the disk has room again.
   std::set<std::string> unsaved_;
   bool warned_ = false;
+  int batches_ = 0;
 };
 
 }  // namespace platform

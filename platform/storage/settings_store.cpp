@@ -1,11 +1,18 @@
 #include "platform/storage/settings_store.h"
 
+#include <concepts>
+#include <set>
+
+#include "platform/core/format.h"
+#include "platform/core/log.h"
 #include "platform/core/per_world.h"
 #include "platform/scene/application.h"
 #include "platform/storage/settings_database.h"
 
 namespace platform::Settings {
 namespace {
+
+using Entry = SettingsDatabase::Entry;
 
 std::filesystem::path File() {
   const std::filesystem::path folder = Application::DataFolder();
@@ -14,14 +21,49 @@ std::filesystem::path File() {
 
 struct WorldSettings : SettingsDatabase {
   WorldSettings() : SettingsDatabase(File()) {}
+  std::set<std::string, std::less<>> warned;
 };
 
-SettingsDatabase& Database() { return PerWorld<WorldSettings>(); }
+WorldSettings& Database() { return PerWorld<WorldSettings>(); }
+
+// Long enough to recognise a value, short enough for one line of the log.
+constexpr std::size_t kLongestQuote = 60;
+
+std::string Quote(std::string text) {
+  if (text.size() > kLongestQuote) {
+    std::size_t end = kLongestQuote;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xc0) == 0x80) --end;  // Not inside a letter.
+    text = text.substr(0, end) + "...";
+  }
+  return "\"" + text + "\"";
+}
+
+std::string Show(const Entry& entry) {
+  return std::visit(
+      []<class T>(const T& value) {
+        if constexpr (std::same_as<T, std::string>) {
+          return Quote(value);
+        } else {
+          return ToText(value);
+        }
+      },
+      entry);
+}
+
+const char* KindOf(const Entry& entry) {
+  constexpr const char* kKinds[] = {"an integer", "a float", "a text"};
+  return kKinds[entry.index()];
+}
 
 template <class T>
 T Get(std::string_view key, T fallback) {
-  const T* value = std::get_if<T>(Database().Find(key));
-  return value ? *value : fallback;
+  const Entry* entry = Database().Find(key);
+  if (!entry) return fallback;
+  if (const T* value = std::get_if<T>(entry)) return *value;
+  const Entry asked(fallback);
+  WarnOnce(key, Format("The setting {0} holds {1}, {2}, not {3}; its default, {4}, is used", key,
+                       KindOf(*entry), Show(*entry), KindOf(asked), Show(asked)));
+  return fallback;
 }
 
 }  // namespace
@@ -40,5 +82,12 @@ bool HasKey(std::string_view key) { return Database().Find(key) != nullptr; }
 void DeleteKey(std::string_view key) { Database().Erase(key); }
 void DeleteAll() { Database().Clear(); }
 void Save() { Database().Sync(); }
+
+void WarnOnce(std::string_view key, std::string_view text) {
+  if (Database().warned.emplace(key).second) Log::Warning(text);
+}
+
+Batch::Batch() { Database().BeginBatch(); }
+Batch::~Batch() { Database().EndBatch(); }
 
 }  // namespace platform::Settings

@@ -8,7 +8,8 @@
 
 namespace platform::Settings {
 
-// A key that is absent, or holds another kind of value, reads as the fallback.
+// A key that is absent, or holds another kind of value, reads as the fallback. Another kind is warned of,
+// naming the key, the value and the fallback, once a run for each key.
 int GetInt(std::string_view key, int fallback = 0);
 float GetFloat(std::string_view key, float fallback = 0);
 std::string GetString(std::string_view key, std::string_view fallback = {});
@@ -23,5 +24,18 @@ void DeleteAll();
 
 // Waits for the disk, so that what was written also survives a power cut.
 void Save();
+
+// A warning about the value under a key, logged only the first time a run gives one for that key.
+void WarnOnce(std::string_view key, std::string_view text);
+
+// The writes made while one lives, in any nesting, reach the file together when the last one ends: a kill
+// keeps all of them or none. Reads see each write at once.
+class Batch {
+ public:
+  Batch();
+  ~Batch();
+  Batch(const Batch&) = delete;
+  Batch& operator=(const Batch&) = delete;
+};
 
 }  // namespace platform::Settings

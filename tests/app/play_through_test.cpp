@@ -4,12 +4,14 @@
 #include <sstream>
 
 #include "game/automation/player.h"
+#include "game/gameplay/constant.h"
 #include "game/gameplay/data.h"
 #include "game/gameplay/game_manager.h"
 #include "game/gameplay/level.h"
 #include "game/register.h"
 #include "game/screens/tutorial_controller.h"
 #include "platform/scene/world.h"
+#include "platform/storage/settings_database.h"
 #include "tests/app/running_game.h"
 
 namespace test {
@@ -127,6 +129,39 @@ TEST_F(PlayThroughTest, LevelOneIsWonWithTheMouseAndARestartKeepsTheProgress) {
   const World world(saved);
   EXPECT_EQ(game::Data::CurrentLevel(), 2);
   EXPECT_EQ(game::Data::CurrencyTotal(), reward);
+}
+
+TEST_F(PlayThroughTest, AnEndOnTheWinScreenIsPaidForAtTheNextStartOnce) {
+  const auto saved = [&] {
+    const SettingsDatabase settings(dataFolder / "settings.db");
+    const auto read = [&](const char* key) {
+      const int* value = std::get_if<int>(settings.Find(key));
+      return value ? *value : 0;
+    };
+    return std::pair(read(game::Constant::IndexLevelCurrent), read(game::Constant::CurrencyTotal));
+  };
+  for (const int signal : {SIGTERM, SIGKILL}) {
+    SCOPED_TRACE(signal);
+    std::filesystem::remove_all(dataFolder);
+    Launch();
+    ASSERT_TRUE(Shows(IsHome)) << game->Output();
+    Click(kMainButton);
+    ASSERT_TRUE(Shows(IsInGame));
+    ASSERT_TRUE(SolveLevelOne());
+    ASSERT_TRUE(Shows(IsWin));
+    game->Signal(signal);
+    game->Wait();
+    ASSERT_TRUE(Eventually([&] { return display.Window() == 0; }));
+    EXPECT_EQ(saved(), std::pair(2, 0));
+
+    for (int start = 0; start < 2; ++start) {
+      Launch();
+      ASSERT_TRUE(Shows(IsHome));
+      game->Signal(SIGTERM);
+      EXPECT_EQ(game->Wait(), 0);
+      EXPECT_EQ(saved(), std::pair(2, reward)) << "start " << start;
+    }
+  }
 }
 
 }  // namespace

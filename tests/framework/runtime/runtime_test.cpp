@@ -1,6 +1,6 @@
 #include "framework/runtime/runtime.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <atomic>
 #include <string>
@@ -10,6 +10,7 @@
 #include "framework/register.h"
 #include "framework/runtime/base_mono.h"
 #include "framework/runtime/routine.h"
+#include "framework/runtime/storage.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/time.h"
 #include "tests/support/world_test.h"
@@ -201,6 +202,14 @@ TEST_F(RuntimeTest, TheFirstLaunchTimeIsStoredOnce) {
   EXPECT_NE(first, Runtime::UnixEpoch);
   Boot();
   EXPECT_EQ(Runtime::GetAppInstallTimestamp(), first);
+}
+
+TEST_F(RuntimeTest, AnUnreadableFirstLaunchTimeIsNamedWithItsKey) {
+  Storage::SetString("APP_INSTALLATION_TIMESTAMP", "last tuesday");
+  Boot();
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::AllOf(
+                                testing::HasSubstr("APP_INSTALLATION_TIMESTAMP holds \"last tuesday\""),
+                                testing::HasSubstr("The text is not in a valid format."))));
 }
 
 Task<> NoteAfter(Task<> wait, Action<> note) {

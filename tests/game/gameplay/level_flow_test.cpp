@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "game/gameplay/config_controller.h"
+#include "game/gameplay/constant.h"
 #include "game/gameplay/observer.h"
 #include "game/screens/popup_controller.h"
 #include "game/screens/popup_in_game.h"
 #include "game/screens/popup_win.h"
+#include "platform/storage/settings_store.h"
 #include "tests/game/gameplay/board_test.h"
 
 using namespace game;
@@ -46,10 +48,11 @@ TEST_F(LevelFlow, AMissingTemplateIsAClearErrorAndLeavesAWayOut) {
   EXPECT_EQ(Data::CurrentLevel(), 2);
 }
 
-TEST_F(LevelFlow, ASavedShapeLoadsAsItWas) {
+TEST_F(LevelFlow, ASavedShapeLoadsAsItWasEvenAtTheLargestSize) {
   Play(Cross());
   const std::string saved = CurrentLevel().GetComponent<LevelShapeHandler>()->SaveLevel();
-  Resources::OverrideFile(kShapeFile, saved);
+  Resources::OverrideFile(kShapeFile,
+                          saved + std::string(LevelShapeHandler::kLargestFile - saved.size(), ' '));
   Game().PlayCurrentLevel();
   const Ref<LevelShapeHandler> handler = CurrentLevel().GetComponent<LevelShapeHandler>();
   handler->LoadLevel();
@@ -85,6 +88,36 @@ TEST_F(SavedSettings, AreClampedAndOutliveTheRun) {
   EXPECT_EQ(Data::CurrentLevel(), 1);
   EXPECT_FALSE(Data::BgSoundState());
   EXPECT_TRUE(ConfigController::ItemConfig->GetItemData("PlayerSkin_0")->IsUnlocked());
+}
+
+TEST_F(SavedSettings, AStoredLevelBelowOneIsPlayedAsLevelOneWithAWarning) {
+  for (const int stored : {0, -5, INT_MIN}) {
+    Settings::SetInt(Constant::IndexLevelCurrent, stored);
+    Launch();
+    Game().StartGame();
+    Step();
+    EXPECT_EQ(Data::CurrentLevel(), 1);
+    EXPECT_EQ(CurrentLevel().Name(), "Level 1");
+    EXPECT_THAT(TakeLog(LogLevel::Warning),
+                testing::ElementsAre(
+                    testing::HasSubstr("INDEX_LEVEL_CURRENT holds " + std::to_string(stored) + ",")));
+  }
+}
+
+TEST_F(SavedSettings, AValueOfTheWrongKindIsWarnedOfOnceAndReadAsTheDefault) {
+  Settings::SetString(Constant::CurrencyTotal, "lots");
+  Settings::SetFloat(Constant::BackgroundSoundState, 0.5f);
+  Settings::SetInt(Constant::PlayerName, 7);
+  Launch();
+  EXPECT_EQ(Data::CurrencyTotal(), 0);
+  EXPECT_TRUE(Data::BgSoundState());
+  EXPECT_EQ(Data::PlayerName(), "");
+  EXPECT_THAT(
+      TakeLog(LogLevel::Warning),
+      testing::UnorderedElementsAre(
+          testing::HasSubstr("CURRENCY_TOTAL holds a text, \"lots\", not an integer; its default, 0,"),
+          testing::HasSubstr("BACKGROUND_SOUND_STATE holds a float, 0.5, not an integer; its default, 1,"),
+          testing::HasSubstr("PLAYER_NAME holds an integer, 7, not a text; its default, \"\",")));
 }
 
 TEST_F(SavedSettings, AClaimCountsForADayEitherWayAndAnUnreadableOneNotAtAll) {

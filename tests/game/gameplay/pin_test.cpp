@@ -1,6 +1,8 @@
 // Picking, dragging and dropping pins, and input coming back whatever happens.
 #include "game/gameplay/observer.h"
 #include "game/gameplay/pin_handler.h"
+#include "game/screens/popup_controller.h"
+#include "game/screens/popup_win.h"
 #include "tests/game/gameplay/board_test.h"
 #include "tests/support/math_matchers.h"
 
@@ -118,8 +120,14 @@ TEST_F(Pins, ASecondFingerPicksNothing) {
   ExpectPlayable();
 }
 
-TEST_F(Pins, ARestartAtAnyMomentOfAWinningMoveGivesAFreshPlayableLevel) {
-  for (const double afterRelease : {-1.0, 0.03, 0.4, 0.9, 1.5}) {  // Held, gliding, clearing, merging, won.
+TEST_F(Pins, ARestartGivesAFreshPlayableLevelUntilTheLastClearAndThenLeavesTheWin) {
+  const std::pair<double, bool> moments[] = {
+      {-1.0, false},
+      {0.03, false},
+      {0.4, true},
+      {0.9, true},
+      {1.5, true}};  // Held, gliding, just cleared, merging, nearly won.
+  for (const auto& [afterRelease, won] : moments) {
     SCOPED_TRACE(afterRelease);
     HoldOver(Hole(1, -2));
     if (afterRelease > 0) {
@@ -128,11 +136,18 @@ TEST_F(Pins, ARestartAtAnyMomentOfAWinningMoveGivesAFreshPlayableLevel) {
     }
     Game().ReplayGame();
     if (afterRelease < 0) player.Release();
-    ExpectPlayable();
-    EXPECT_EQ(Game().gameState, GameState::PlayingGame);
-    EXPECT_EQ(Data::CurrentLevel(), 1);
-    for (const Ref<Slot>& slot : FindObjectsOfType<Slot>()) {
-      EXPECT_FALSE(slot->outline->IsActiveSelf() || slot->highlight->IsActiveSelf());
+    if (won) {
+      EXPECT_TRUE(player.WaitUntil(
+          [] { return PopupController::Instance()->Get<PopupWin>()->IsActiveAndEnabled(); }));
+      EXPECT_EQ(Data::CurrentLevel(), 2);
+      Data::SetCurrentLevel(1);
+    } else {
+      ExpectPlayable();
+      EXPECT_EQ(Game().gameState, GameState::PlayingGame);
+      EXPECT_EQ(Data::CurrentLevel(), 1);
+      for (const Ref<Slot>& slot : FindObjectsOfType<Slot>()) {
+        EXPECT_FALSE(slot->outline->IsActiveSelf() || slot->highlight->IsActiveSelf());
+      }
     }
     Play(Cross());
   }

@@ -126,6 +126,8 @@ TEST_F(Untangle, ALevelWithoutAUsableShapeFileNeverWinsItself) {
       {"{\"ropeStateData\": [{}, {}, {}]}", "3 ropes where the template has 2"},
       {"{\"ropeStateData\": [{\"pinsPos\": [{\"x\": 1e39}]}]}", "pinsPos[0].x: not a finite number"},
       {WriteJson(RopeSaveLoad{tooLong}).Dump(), "ropeStateData[1].positions has 33 entries"},
+      {WriteJson(RopeSaveLoad{Cross()}).Dump() + std::string(LevelShapeHandler::kLargestFile, ' '),
+       "bytes, more than the 262144"},
   };
   for (const auto& [text, error] : cases) {
     Install(Cross());

@@ -10,6 +10,8 @@
 #include "game/screens/popup_win.h"
 #include "game/screens/tutorial_controller.h"
 #include "platform/scene/frame_loop.h"
+#include "platform/scene/time.h"
+#include "platform/storage/settings_store.h"
 #include "platform/ui/button.h"
 #include "tests/game/screens/screens_test.h"
 
@@ -20,9 +22,10 @@ using namespace platform;
 
 class FlowTest : public ScreensTest {
  protected:
-  void FollowTheHand() {
+  // With the time it leaves for the pin to land and the rope to clear.
+  void FollowTheHand(double seconds = 1) {
     const Vector3 start = FindObjectOfType<TutorialController>()->startPosition->Position();
-    player.Move(start, start + Vector3(2, 0, 0));
+    player.Move(start, start + Vector3(2, 0, 0), seconds);
   }
 
   void WaitForContinue() {
@@ -74,6 +77,29 @@ TEST_F(FlowTest, EveryWinFadesInAndCanBeContinued) {
     Use("PopupWin/Continue");
     RunFor(2);
     ASSERT_EQ(TextOf("LevelNumber"), std::to_string(level + 1));
+  }
+}
+
+TEST_F(FlowTest, APressJustAfterTheLastClearLeavesTheWinAsItWas) {
+  for (const char* control : {"Home", "Replay", "Previous"}) {
+    SCOPED_TRACE(control);
+    Settings::DeleteAll();
+    Launch();
+    Settle();
+    double clearedAt = 0;
+    Observer::OnTaskComplete += [&] { clearedAt = Time::UnscaledNow(); };
+    Use("PopupHome/Play");
+    FollowTheHand(0);
+    ASSERT_TRUE(RunUntil([&] { return clearedAt > 0; }));
+    RunFor(0.2);
+    Click(std::string("PopupInGame/") + control);
+    ASSERT_TRUE(RunUntil(IsShown<PopupWin>));
+    EXPECT_NEAR(Time::UnscaledNow() - clearedAt, 1.5, 1.5 * frameTime);
+    EXPECT_FALSE(IsShown<PopupHome>());
+    EXPECT_EQ(Data::CurrentLevel(), 2);
+    WaitForContinue();
+    Use("PopupWin/Continue");
+    EXPECT_EQ(Data::CurrencyTotal(), CurrentLevel().levelReward);
   }
 }
 

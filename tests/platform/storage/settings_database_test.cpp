@@ -54,6 +54,26 @@ TEST_F(SettingsFile, WritesThatReturnedSurviveAKillAndKeepTheirKind) {
   EXPECT_THAT(log.warnings, ElementsAre());
 }
 
+TEST_F(SettingsFile, ABatchReachesTheFileWholeOrNotAtAll) {
+  const auto batchAndDie = [&](bool finish) {
+    SettingsDatabase database(file);
+    database.Set("level", 1);
+    database.BeginBatch();
+    database.Set("level", 2);
+    database.BeginBatch();
+    database.Set("owed", 5);
+    database.EndBatch();
+    if (finish) database.EndBatch();
+    raise(SIGKILL);
+  };
+  for (const bool finish : {false, true}) {
+    EXPECT_EXIT(batchAndDie(finish), testing::KilledBySignal(SIGKILL), "");
+    const SettingsDatabase database(file);
+    EXPECT_THAT(database.Find("level"), Pointee(Entry(finish ? 2 : 1))) << finish;
+    EXPECT_EQ(database.Find("owed") != nullptr, finish);
+  }
+}
+
 TEST_F(SettingsFile, EachDamagedFileIsKeptUnderANameOfItsOwn) {
   SettingsDatabase(file).Set("level", 7);
   const std::string sound = *ReadFile(file);
