@@ -9,6 +9,7 @@
 #include "game/gameplay/slot.h"
 #include "platform/core/file.h"
 #include "platform/core/format.h"
+#include "platform/core/numeric.h"
 #include "platform/math/random.h"
 #include "platform/render/rendering.h"
 #include "platform/scene/application.h"
@@ -117,11 +118,14 @@ class MonkeyTest : public EnduranceTest, public testing::WithParamInterface<int>
     WriteFile(dataFolder.Path() / "values.json", R"({"inter_ad_delay": 5, "ad_start_level": 0})");
   }
 
+  // A reward left owing on the win screen is paid by the start.
   void Restart() {
-    const std::pair saved(game::Data::CurrentLevel(), game::Data::CurrencyTotal());
+    const std::pair saved(game::Data::CurrentLevel(),
+                          SaturatingAdd(game::Data::CurrencyTotal(), game::Data::UnpaidLevelReward()));
     Launch();
     Require(saved == std::pair(game::Data::CurrentLevel(), game::Data::CurrencyTotal()),
-            "a restart lost progress");
+            "a restart lost progress, or paid a reward twice");
+    Require(game::Data::UnpaidLevelReward() == 0, "a reward is still owed after a start");
   }
 
   // Mostly too short for a pin to land or a screen to fade.
