@@ -44,9 +44,9 @@ void SoundEntry::OnDestroy() {
 }
 
 void RegisterSoundPlayer() {
-  RegisterEnum<AudioState>({"Stop", "Playing", "Pause", "AwaitPlaying", "AwaitPause", "AwaitStop"});
-  RegisterEnum<SoundLoop>({"None", "Loop", "Number"});
-  RegisterEnum<AudioInterruptMode>({"StopIfPlaying", "DoNotPlayIfPlaying", "PlayOverExisting"});
+  RegisterEnum<AudioState>();
+  RegisterEnum<SoundLoop>();
+  RegisterEnum<AudioInterruptMode>();
   Register<Sound, SoundPreset, SoundEntry, AudioHandle>();
 }
 

@@ -13,19 +13,9 @@ namespace {
 
 // An asset gives one flag by its name, or several as their sum.
 void RegisterFlags() {
-  {
-    using enum EventBus::SubscriptionTarget;
-    RegisterEnum<EventBus::SubscriptionTarget>(
-        {{"None", None}, {"Global", Global}, {"FirstParent", FirstParent}});
-  }
-  {
-    using enum Subscriber::SubscriptionTarget;
-    RegisterEnum<Subscriber::SubscriptionTarget>(
-        {{"None", None}, {"Global", Global}, {"FirstParent", FirstParent}, {"This", This}});
-  }
-  using enum SignalEmitter::EmitTarget;
-  RegisterEnum<SignalEmitter::EmitTarget>(
-      {{"None", None}, {"Global", Global}, {"This", This}, {"Parent", Parent}, {"Childs", Childs}});
+  RegisterEnum<EventBus::SubscriptionTarget>();
+  RegisterEnum<Subscriber::SubscriptionTarget>();
+  RegisterEnum<SignalEmitter::EmitTarget>();
 }
 
 void RegisterComponents() {

@@ -67,16 +67,6 @@ std::string EntryText(std::string_view name, const std::type_info& targetClass, 
                 DottedName(key->info));
 }
 
-std::string CurrentErrorText() {
-  try {
-    throw;
-  } catch (const std::exception& error) {
-    return error.what();
-  } catch (...) {
-    return "An exception of an unknown kind was thrown.";
-  }
-}
-
 }  // namespace
 
 ISubscriber::~ISubscriber() {
@@ -149,7 +139,7 @@ void PooledWrapper::CallLogged(Call call) {
     call();
   } catch (...) {
     const std::string name = generation == generation_ ? Name() : std::string();
-    Log::Error(Format("{0}; Exception: {1}", EntryText(name, targetClass, key), CurrentErrorText()));
+    Log::Error(Format("{0}; Exception: {1}", EntryText(name, targetClass, key), Log::CurrentExceptionText()));
   }
 }
 

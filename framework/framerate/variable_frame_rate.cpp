@@ -88,7 +88,7 @@ void VariableFrameRateEntry::Describe(TypeBuilder<VariableFrameRateEntry>& build
 }
 
 void RegisterFrameRate() {
-  RegisterEnum<FixedDeltaTimeType>({"Fixed", "Variable", "VariableWithSubStep"});
+  RegisterEnum<FixedDeltaTimeType>();
   Register<VariableFrameRatePreset, VariableFrameRateEntry>();
   AddStartupHook(Startup::BeforeFirstScene, VariableFrameRatePhysicsSystem::Initialize);
 }

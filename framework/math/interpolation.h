@@ -41,6 +41,15 @@ VANDREL_INLINE Pose Lerp(Pose a, Pose b, float t) {
   return {LerpUnclamped(a.position, b.position, t), SlerpUnclamped(a.rotation, b.rotation, t)};
 }
 
+// Unqualified, a Lerp of engine values by a number would find the engine's own Lerp through its arguments,
+// and that one clamps t. These make such a call ambiguous, so it doesn't compile: write LerpUnclamped, or
+// platform::Lerp for the clamped blend.
+Vector2 Lerp(Vector2 a, Vector2 b, float t) = delete;
+Vector3 Lerp(Vector3 a, Vector3 b, float t) = delete;
+Vector4 Lerp(Vector4 a, Vector4 b, float t) = delete;
+Color Lerp(Color a, Color b, float t) = delete;
+Quaternion Lerp(Quaternion a, Quaternion b, float t) = delete;
+
 VANDREL_INLINE float InverseLerp(float a, float b, float value) { return (value - a) / (b - a); }
 VANDREL_INLINE float InverseLerpSafe(float a, float b, float value) {
   return b - a == 0 ? 0 : InverseLerp(a, b, value);

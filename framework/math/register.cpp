@@ -11,9 +11,9 @@ namespace Vandrel {
 
 void RegisterMath() {
   platform::Register<FloatRange, IntRange, INumeric, DiscreteFloat, LineRendererSmooth>();
-  platform::RegisterEnum<M::WrapMode>({"Oblivion", "Clamp", "Loop", "PingPong"});
-  platform::RegisterEnum<Axis>({"X", "Y", "Z"});
-  platform::RegisterEnum<RotationSpace>({"Self", "Extrinsic"});
+  platform::RegisterEnum<M::WrapMode>();
+  platform::RegisterEnum<Axis>();
+  platform::RegisterEnum<RotationSpace>();
 }
 
 }  // namespace Vandrel

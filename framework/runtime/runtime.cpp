@@ -244,9 +244,8 @@ void AutoInitialize() {
 }
 
 void RegisterHub() {
-  RegisterEnum<UpdateMode>(
-      {"Update", "LateUpdate", "FixedUpdate", "WaitForFixedUpdate", "WaitForEndOfFrame"});
-  RegisterEnum<TimeMode>({"Normal", "Unscaled"});
+  RegisterEnum<UpdateMode>();
+  RegisterEnum<TimeMode>();
   TypeOf<GlobalComponent>();  // Known to reflection, but not to assets.
   ResetWithWorld(update, lateUpdate, fixedUpdate, waitForFixedUpdate, waitForEndOfFrame, editorUpdate,
                  updateOnceTime, lateUpdateOnceTime, fixedUpdateOnceTime, waitForFixedUpdateOnceTime,

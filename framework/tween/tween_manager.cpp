@@ -119,8 +119,8 @@ void TweenManager::Dispose() {
 void RegisterTweenEngine() {
 #define NAMED_EASE(name) {#name, Ease::name},
   RegisterEnum<Ease>({NAMED_EASE(CustomCurve) VANDREL_CURVES(NAMED_EASE)});
-  RegisterEnum<ResetMode>({"InitialValues", "IncrementalValues", "CurrentValues"});
-  RegisterEnum<RotationMode>({"Fast", "Beyond360"});
+  RegisterEnum<ResetMode>();
+  RegisterEnum<RotationMode>();
   Register<Interpolator, TweenManager>();
 }
 

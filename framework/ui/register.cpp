@@ -15,10 +15,9 @@ namespace Vandrel {
 void RegisterFrameworkUi() {
   using namespace UI;
   using namespace Loader;
-  RegisterEnum<EButtonClickType>(
-      {"OnlySingleClick", "OnlyDoubleClick", "LongClick", "Instant", "Delayed", "Hold"});
-  RegisterEnum<EButtonMotion>({"Immediate", "Normal", "Uniform", "Late"});
-  RegisterEnum<EMotionAffect>({"Scale", "Position", "PositionAndScale"});
+  RegisterEnum<EButtonClickType>();
+  RegisterEnum<EButtonMotion>();
+  RegisterEnum<EMotionAffect>();
   Register<UIButton, UIButtonText, UIPopup, PopupRootHolder, CanvasResizer>();
   Register<FixedJoystick, FloatingJoystick, MovementInfluencedByJoystick>();
   Register<Loading, LoadingComponent, SpinnerItem, ProcessSpinnerItem>();

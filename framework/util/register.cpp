@@ -9,11 +9,10 @@
 namespace Vandrel {
 
 void RegisterUtil() {
-  platform::RegisterEnum<C::ColoringMode>({"Tint", "Multiply", "Replace", "ReplaceKeepAlpha", "Add"});
-  platform::RegisterEnum<C::ETimeScale>({"Default", "Unscaled", "GameCinematic"});
-  platform::RegisterEnum<ENetworkStatus>({"PendingCheck", "NoDnsConnection", "WalledGarden", "Connected"});
-  platform::RegisterEnum<ENetworkResponseType>(
-      {"HttpStatusCode", "ResponseContent", "ResponseContainContent"});
+  platform::RegisterEnum<C::ColoringMode>();
+  platform::RegisterEnum<C::ETimeScale>();
+  platform::RegisterEnum<ENetworkStatus>();
+  platform::RegisterEnum<ENetworkResponseType>();
   platform::ResetWithWorld(C::timeScale, C::timeScaleCinematic);
 }
 

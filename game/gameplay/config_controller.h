@@ -17,6 +17,7 @@ class ConfigController : public SingletonDontDestroy<ConfigController> {
   // Unlocks and equips the default items.
   void Initialize();
 
+  // The fields below, published when the loading scene's controller is created; empty before that.
   static inline platform::Ref<GameConfig> Game;
   static inline platform::Ref<SoundConfig> Sound;
   static inline platform::Ref<game::DailyRewardConfig> DailyRewardConfig;

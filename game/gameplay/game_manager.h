@@ -14,7 +14,9 @@ namespace game {
 class FpsCounter;
 class LevelController;
 
+// A level goes from PlayingGame straight to WinGame or LoseGame; WaitingResult is never entered.
 enum class GameState { PrepareGame, PlayingGame, WaitingResult, LoseGame, WinGame };
+// Also the index of the board in `slots`. The shipped scene stays on Normal.
 enum class GameMode { Normal, Challenge, Boss };
 
 class GameManager : public SingletonDontDestroy<GameManager> {

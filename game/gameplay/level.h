@@ -11,6 +11,8 @@
 
 namespace game {
 
+// Columns by rows of slots. The underscore is part of the name that assets give, as a name can't begin with
+// a digit.
 enum class SlotType { _4x6, _5x7, _6x8 };
 
 // Counts the ropes, holds the reward, and sends a held pin back when the finger moves too fast.
@@ -27,7 +29,7 @@ class Level : public platform::Component {
   platform::Ref<platform::Camera> camMain;
   bool isFingerDown = false;
   std::vector<platform::Ref<platform::rope::RopeActor>> ropes;
-  int levelReward = 11;
+  int levelReward = 11;  // Coins, offered on the win screen.
   SlotType slotType = SlotType::_4x6;
 
  protected:

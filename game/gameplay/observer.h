@@ -30,7 +30,9 @@ class Observer {
  public:
   static void Register();
 
-  // Raised directly by whoever has the news.
+  // Raised directly by whoever has the news. Nothing in the game raises or hears RequestBanner to ShowReward,
+  // CoinMove, ClickButton or OnFingerUp; CurrentLevelChanged, ClaimReward and the grid rope's three are
+  // raised with no listener.
   static inline platform::Event<> DebugChanged;
   static inline platform::Event<int> MoneyChanged;  // New total minus old; raised before the write.
   static inline platform::Event<> CurrentLevelChanged;
@@ -51,6 +53,8 @@ class Observer {
   static inline platform::Event<> DoneMove;
   static inline platform::Event<> MaxLength;
 
+  // OnAddMoreMoves, OnAddMoreTime and OnTaskFail are heard but never raised: running out of moves or time
+  // fails nothing. OnLevelSkip is raised and not heard.
   static inline HubEvent<Level*> OnLevelStart;
   static inline HubEvent<Level*> OnLevelReload;
   static inline HubEvent<Level*> OnLevelSkip;

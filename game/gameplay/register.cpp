@@ -23,19 +23,19 @@ void RegisterGameplay() {
                  ConfigController::DailyRewardConfig, ConfigController::CountryConfig,
                  ConfigController::ItemConfig);
 
-  RegisterEnum<LevelLoopType>({"NormalLoop", "RandomLoop"});
-  RegisterEnum<ItemType>({"PlayerSkin", "WeaponSkin"});
-  RegisterEnum<BuyType>({"Default", "BuyCoin", "DailyReward", "WatchAds", "Event"});
-  RegisterEnum<DailyRewardType>({"Currency", "Skin"});
-  RegisterEnum<ShopItemType>({"Currency", "RewardAd"});
-  RegisterEnum<RopeColor>({"Red", "Green", "Blue", "Yellow", "Cyan", "Pink", "Purple", "Orange"});
+  RegisterEnum<LevelLoopType>();
+  RegisterEnum<ItemType>();
+  RegisterEnum<BuyType>();
+  RegisterEnum<DailyRewardType>();
+  RegisterEnum<ShopItemType>();
+  RegisterEnum<RopeColor>();
   Register<GameConfig, SoundConfig, ItemConfig, DailyRewardConfig, CountryConfig, ShopConfig,
            ConfigController>();
 
-  RegisterEnum<PinType>({"Movable", "Static"});
-  RegisterEnum<SlotType>({"_4x6", "_5x7", "_6x8"});
-  RegisterEnum<GameMode>({"Normal", "Challenge", "Boss"});
-  RegisterEnum<GameState>({"PrepareGame", "PlayingGame", "WaitingResult", "LoseGame", "WinGame"});
+  RegisterEnum<PinType>();
+  RegisterEnum<SlotType>();
+  RegisterEnum<GameMode>();
+  RegisterEnum<GameState>();
   Register<Slot, SlotsManager, PinHandler, RopePin, RopeSkin, SolverCollision, RopeCollisionDetection>();
   Register<Level, LevelMoves, LevelData, LevelTimer, LevelShapeHandler, LevelController, GameManager>();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "framework/math/constants.h"
 #include "game/gameplay/config_controller.h"
 #include "game/gameplay/observer.h"
 #include "game/gameplay/pin_handler.h"
@@ -24,11 +25,16 @@ constexpr float kShortestGlide = 0.05f;
 constexpr float kLongestGlide = 0.5f;
 constexpr float kFreeReach = 3;  // Within this distance of its partner a pin may land at any angle.
 
-// Degrees from the x axis, folded into one quadrant.
+// Degrees from the x axis, folded into one quadrant. M's RAD_TO_DEG, 57.29578, is a float step above
+// kRadToDeg; it is kept so that an angle at a band's edge falls where it always has.
 float FoldedAngle(Vector3 direction) {
-  return std::fmod(std::fmod(std::atan2(direction.z, direction.x) * 57.29578f + 360, 360.0f), 90.0f);
+  return std::fmod(std::fmod(std::atan2(direction.z, direction.x) * Vandrel::M::RAD_TO_DEG + 360, 360.0f),
+                   90.0f);
 }
 
+// Slots lie on a unit grid. Of the offsets a board has room for, the two open bands hold exactly those of
+// slope 2:3, 3:4, 3:5, 4:7 and 5:7, either way round: beyond kFreeReach no pin lands that way from its
+// partner. Every other offset stays open, 1:2 (26.6 degrees) and 4:5 (38.7) nearest the bands.
 bool IsAllowedAngle(float angle) {
   return !(angle > 27.5f && angle < 38.2f) && !(angle > 51.5f && angle < 61.5f);
 }

@@ -21,14 +21,15 @@ class Popup : public platform::Component {
   platform::Ref<platform::CanvasGroup> CanvasGroup() const { return GetComponent<platform::CanvasGroup>(); }
   platform::Ref<platform::Canvas> Canvas() const { return GetComponent<platform::Canvas>(); }
 
-  bool useAnimation = false;
+  bool useAnimation = false;  // Read by nothing: the two below decide.
+  // A fade lasts the game settings' durationPopup seconds.
   bool useShowAnimation = false;
   ShowAnimationType showAnimationType = ShowAnimationType::Fade;
   bool useHideAnimation = false;
   HideAnimationType hideAnimationType = HideAnimationType::Fade;
 
  protected:
-  virtual void AfterInstantiate() {}
+  virtual void AfterInstantiate() {}  // Nothing calls it.
   virtual void BeforeShow() {}
   virtual void AfterShown() {}
   virtual void BeforeHide() {}

@@ -19,15 +19,18 @@ class PopupInGame : public Popup {
   std::vector<platform::Ref<UIEffect>> UIEffects() const { return GetComponentsInChildren<UIEffect>(); }
 
   void Setup();
-  void LevelHasMoves(int moves);
+  void LevelHasMoves(int moves);  // Shows the move counter only for a level with a budget.
   void UpdateMovesUI(int moves);
   void UpdateTimer(const std::string& time);
   void HideUI(Level* level);
 
+  // Wired by name in the screen's template. Replay shows an interstitial first, unless testing is on.
   void OnClickHome();
   void OnClickSetting();
   void OnClickReplay();
   void OnClickPrevious();
+  // Testing aids: Skip acts only while testing is on; LevelA and LevelB replay the level as that variant;
+  // Lose and Win force the result a second later.
   void OnClickSkip();
   void OnClickLevelA();
   void OnClickLevelB();

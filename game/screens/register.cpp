@@ -33,21 +33,21 @@ namespace game {
 using namespace platform;
 
 void RegisterScreens() {
-  RegisterEnum<ShowAnimationType>({"Fade"});
-  RegisterEnum<HideAnimationType>({"Fade"});
+  RegisterEnum<ShowAnimationType>();
+  RegisterEnum<HideAnimationType>();
   Register<Popup, StartTransparent, PopupController>();
   Register<PopupBackground, PopupHome, PopupInGame, PopupWin, PopupLose, PopupDailyReward, PopupUI,
            PopupSetting, PopupSettingIngame, PopupShop, PopupLogin, PopupTest, PopupDebug>();
 
   Register<SoundController, VibrationController, PlaySfxOnClick>();
-  RegisterEnum<SettingType>({"BackgroundSound", "FxSound", "Vibration"});
+  RegisterEnum<SettingType>();
   Register<Switcher, AreaItem, BonusArrowHandler, DailyRewardItem, MoneyHandler, GoDebug, FpsCounter,
            TutorialController>();
   Register<LoadingController, CameraUIController, Level_Scroller, Level_Item>();
 
-  RegisterEnum<AnimType>({"OutBack", "Shake", "Move"});
-  RegisterEnum<MoveType>({"Vector3", "Direction"});
-  RegisterEnum<DirectionType>({"Up", "Down", "Left", "Right"});
+  RegisterEnum<AnimType>();
+  RegisterEnum<MoveType>();
+  RegisterEnum<DirectionType>();
   Register<VisualEffectsController, UIEffect, EffectAppear, EffectZoomInOut, GoBounce, GoRotate, GoMove,
            SlowmoToggler>();
 }

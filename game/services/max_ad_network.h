@@ -15,6 +15,7 @@ class MaxAdNetwork : public IAdNetwork {
   void Initialize() override;
   void LoadRewardedAd() override;
   bool IsRewardedAdLoaded() override;
+  // The callback is given true once the reward is earned; an ad closed before that never calls it.
   void ShowRewardedAd(const std::string& placement, platform::Action<bool> callback) override;
   void LoadInterstitialAd() override;
   bool IsInterstitialAdLoaded() override;
@@ -27,7 +28,7 @@ class MaxAdNetwork : public IAdNetwork {
   void HideMRec() override;
   void ShowAppOpen() override {}
 
-  void InitializeMRecAds();
+  void InitializeMRecAds();  // Nothing in the game calls it, and MRecAdUnitId ships empty.
 
   std::string bannerAdUnitId = AdConstants::bannerAdUnitId();
   std::string interstitialAdUnitId = AdConstants::interstitialAdUnitId();
@@ -75,6 +76,7 @@ class MaxAdNetwork : public IAdNetwork {
   bool _maxInitComplete = false;
   bool isBannerLoaded = false;
   bool isMrecLoaded = false;
+  // Failed loads in a row. The next try waits 2 to the power of this many seconds, 64 at most.
   int rewardedAdRetryAttempt = 0;
   int interAdRetryAttempt = 0;
   bool isMRecShowing = false;

@@ -15,8 +15,8 @@ namespace game {
 void RegisterTools() {
   using namespace Quenbrask::Tools;
   using platform::Register;
-  platform::RegisterEnum<EPointState>({"Idle", "Move"});
-  platform::RegisterEnum<SkinType>({"Mesh", "Mat"});
+  platform::RegisterEnum<EPointState>();
+  platform::RegisterEnum<SkinType>();
   Register<Surface, ItemSlot, Point, Quenbrask::Tools::Rope>();
   Register<Checkpoint, CheckpointHandler, DisableAfterTime, Timer>();
   Register<CollisionEventHandler, TriggerEventHandler, OnEnableEvent, OnDisableEvent>();

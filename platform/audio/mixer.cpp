@@ -35,7 +35,7 @@ void Mixer::Add(SoundEmitter& emitter) { PerWorld<State>().emitters.push_back(&e
 void Mixer::Remove(SoundEmitter& emitter) { std::erase(PerWorld<State>().emitters, &emitter); }
 
 void RegisterAudio() {
-  RegisterEnum<RolloffMode>({"Logarithmic", "Linear"});
+  RegisterEnum<RolloffMode>();
   Register<AudioClip, MixerGroup, SoundEmitter>();
   Resources::AddLoader(TypeOf<AudioClip>(), {".ogg"}, [](const std::string&, std::string bytes) {
     return std::make_unique<AudioClip>(std::move(bytes));

@@ -25,13 +25,15 @@ void Message(std::string_view text) { Write(LogLevel::Message, text, ""); }
 void Warning(std::string_view text) { Write(LogLevel::Warning, text, "warning: "); }
 void Error(std::string_view text) { Write(LogLevel::Error, text, "error: "); }
 
-void CurrentException() {
+void CurrentException() { Error(CurrentExceptionText()); }
+
+std::string CurrentExceptionText() {
   try {
     throw;
   } catch (const std::exception& exception) {
-    Error(exception.what());
+    return exception.what();
   } catch (...) {
-    Error("An exception of an unknown kind was thrown.");
+    return "An exception of an unknown kind was thrown.";
   }
 }
 

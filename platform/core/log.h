@@ -17,6 +17,8 @@ void Warning(std::string_view text);
 void Error(std::string_view text);
 // Inside a catch block: logs the exception being handled as an error.
 void CurrentException();
+// Inside a catch block: the message of the exception being handled.
+std::string CurrentExceptionText();
 
 // While it is off, every line is dropped.
 void SetEnabled(bool isEnabled);

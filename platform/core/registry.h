@@ -1,18 +1,19 @@
 // Filling the type registry. A class describes itself beside its code:
 //
-//   static void Describe(TypeBuilder<Slot>& type);                         // in the header
+// clang-format off
+//   static void Describe(TypeBuilder<Slot>& type);            // in the header
 //
 //   void Slot::Describe(TypeBuilder<Slot>& type) {
-//     type.Base<Popup>()                                                   // not needed for Component or
-//     Asset
-//         .Field("outline", &Slot::outline)                                // filled by assets, taken by
-//         copies .Method("ResetSlot", &Slot::ResetSlot);                          // can be wired to an event
-//         by name
+//     type.Base<Popup>()                                      // not needed for Component or Asset
+//         .Field("outline", &Slot::outline)                   // filled by assets, taken by copies
+//         .Method("ResetSlot", &Slot::ResetSlot);             // can be wired to an event by name
 //   }
+// clang-format on
 //
 // and its folder's Register function makes it known by name: `Register<Slot, SlotsManager>();`. A record that
-// only appears as a field needs its Describe and no more. Enumerations: `RegisterEnum<Mode>({"Normal",
-// "Boss"})`.
+// only appears as a field needs its Describe and no more. An enumeration takes its members' names from its
+// declaration: `RegisterEnum<Mode>();`. Those names, like the strings given to Field and Method, are what
+// assets and saved files say, so renaming one is a change of format.
 #pragma once
 
 #include <initializer_list>
@@ -22,6 +23,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/enum_names.h"
 #include "platform/core/value.h"
 
 namespace platform {
@@ -325,7 +327,21 @@ void RegisterEnum(std::initializer_list<NamedValue<E>> members) {
   Register<E>();
 }
 
-// For an enumeration whose members count up from 0.
+// Names every member of E as it is declared.
+template <class E>
+void RegisterEnum() {
+  auto& enumerators = detail::Describe<E>().enumerators;
+  enumerators.clear();
+  constexpr auto names = MemberNames<E>();
+  for (std::size_t value = 0; value < names.size(); ++value) {
+    if (!names[value].empty())
+      enumerators.push_back({std::string(names[value]), static_cast<std::int64_t>(value)});
+  }
+  Register<E>();
+}
+
+// For an enumeration whose members count up from 0, and whose names are made from the same list as its
+// declaration (see Ease).
 template <class E>
 void RegisterEnum(std::initializer_list<const char*> names) {
   auto& enumerators = detail::Describe<E>().enumerators;

@@ -46,7 +46,7 @@ void DrawStep() {
 }  // namespace
 
 void RegisterRender() {
-  RegisterEnum<DepthUse>({"Ignore", "Test", "Write"});
+  RegisterEnum<DepthUse>();
   Register<Camera, Light, Material, Mesh, Renderer, MeshRenderer, LineRenderer, TrailRenderer,
            ParticleEmitter>();
   AddStartupHook(Startup::Engine, [] { FrameLoop::AddStep(Phase::Draw, "Rendering", DrawStep); });

@@ -3,6 +3,8 @@
 #include <array>
 #include <deque>
 
+#include "platform/core/enum_names.h"
+#include "platform/core/error.h"
 #include "platform/core/log.h"
 #include "platform/scene/routine.h"
 #include "platform/scene/scene_graph.h"
@@ -17,9 +19,9 @@ struct Step {
   Action<> run;
 };
 
-using Steps = std::array<std::deque<Step>, static_cast<int>(Phase::EndOfFrame) + 1>;
+using Steps = std::array<std::deque<Step>, MemberCount<Phase>()>;
 
-std::deque<Step>& StepsOf(Phase phase) { return PerWorld<Steps>()[static_cast<int>(phase)]; }
+std::deque<Step>& StepsOf(Phase phase) { return At(PerWorld<Steps>(), static_cast<int>(phase)); }
 
 void RunInserted(Phase phase) {
   const std::deque<Step>& steps = StepsOf(phase);
@@ -27,20 +29,14 @@ void RunInserted(Phase phase) {
 }
 
 Event<>& HooksOf(Startup moment) {
-  static std::array<Event<>, static_cast<int>(Startup::AfterFirstScene) + 1> hooks;
-  return hooks[static_cast<int>(moment)];
+  static std::array<Event<>, MemberCount<Startup>()> hooks;
+  return At(hooks, static_cast<int>(moment));
 }
 
 }  // namespace
 
 void FrameLoop::AddStep(Phase phase, std::string name, Action<> step) {
   StepsOf(phase).push_back({std::move(name), std::move(step)});
-}
-
-std::vector<std::string> FrameLoop::StepNames(Phase phase) {
-  std::vector<std::string> names;
-  for (const Step& step : StepsOf(phase)) names.push_back(step.name);
-  return names;
 }
 
 void FrameLoop::RunFrame(double realSeconds) {

@@ -30,7 +30,6 @@ namespace FrameLoop {
 
 // Appends a step to a phase, for the life of the world. An exception that leaves it is logged.
 void AddStep(Phase phase, std::string name, Action<> step);
-std::vector<std::string> StepNames(Phase phase);
 
 void RunFrame(double realSeconds);
 

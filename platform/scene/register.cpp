@@ -43,7 +43,7 @@ void RegisterScene() {
   });
   TypeBuilder<Bounds>().Field("center", &Bounds::center).Field("extents", &Bounds::extents);
 
-  RegisterEnum<Space>({"World", "Self"});
+  RegisterEnum<Space>();
   Register<Bounds, LayerMask, SceneObject, Transform, TextAsset>();
   Resources::AddLoader(TypeOf<TextAsset>(), {".json", ".txt"}, [](const std::string&, std::string bytes) {
     auto asset = std::make_unique<TextAsset>();

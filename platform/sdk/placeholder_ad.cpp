@@ -37,7 +37,7 @@ void PlaceholderAd::MoveToTop() {
 void PlaceholderAd::SetBackgroundColor(Color color) { background->SetColor(color); }
 
 void RegisterSdk() {
-  RegisterEnum<AdViewPosition>({"BottomCenter", "TopCenter"});
+  RegisterEnum<AdViewPosition>();
   Register<PlaceholderAd>();
 }
 

@@ -45,16 +45,15 @@ void JoinWorld() {
 }  // namespace
 
 void RegisterUi() {
-  RegisterEnum<Alignment>({"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter",
-                           "MiddleRight", "LowerLeft", "LowerCenter", "LowerRight"});
-  RegisterEnum<ContentType>({"Standard", "IntegerNumber"});
-  RegisterEnum<FillMethod>({"Horizontal", "Vertical"});
-  RegisterEnum<ImageType>({"Simple", "Sliced", "Filled"});
-  RegisterEnum<LayoutDirection>({"Row", "Column"});
-  RegisterEnum<PointerEventType>({"Enter", "Exit", "Down", "Up", "Click", "BeginDrag", "Drag", "EndDrag"});
-  RegisterEnum<RenderMode>({"ScreenSpaceOverlay", "ScreenSpaceCamera", "WorldSpace"});
-  RegisterEnum<ScreenMatchMode>({"MatchWidthOrHeight", "Expand", "Shrink"});
-  RegisterEnum<Transition>({"None", "Dip"});
+  RegisterEnum<Alignment>();
+  RegisterEnum<ContentType>();
+  RegisterEnum<FillMethod>();
+  RegisterEnum<ImageType>();
+  RegisterEnum<LayoutDirection>();
+  RegisterEnum<PointerEventType>();
+  RegisterEnum<RenderMode>();
+  RegisterEnum<ScreenMatchMode>();
+  RegisterEnum<Transition>();
   Register<RectTransform, Canvas, CanvasScaler, CanvasGroup, GraphicRaycaster, RectClip, LayoutGroup,
            LayoutElement>();
   Register<Sprite, Font, Graphic, Image, Text, Shadow, Outline, Animator, SpriteRenderer>();

@@ -66,6 +66,7 @@ TEST_F(Lifecycle, AFrameRunsInOrder) {
     Destroy(&probe->GetObject());
   }(&a));
   FrameLoop::AddStep(Phase::Draw, "Test", {&a, [&] { a.Note("draw"); }});
+  EXPECT_THROW(FrameLoop::AddStep(static_cast<Phase>(99), "Nowhere", {}), IndexError);
   Step();
   EXPECT_EQ(TakeTrace(), "a.create a.enable a.start a.fixed a.afterPhysics a.step a.late a.draw ");
   Step();
