@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -141,9 +140,7 @@ TEST_F(SaveStoreTest, EveryDamagedFileIsSetAsideOnce) {
 }
 
 TEST_F(SaveStoreTest, OpeningRemovesOnlyTheTemporaryFilesOfKilledSaves) {
-  const pid_t ended = fork();
-  if (ended == 0) _exit(0);
-  waitpid(ended, nullptr, 0);
+  constexpr int ended = (1 << 22) + 1;  // Above any process number that Linux hands out.
   const auto temporary = [](const std::string& file, auto process) {
     return file + "." + std::to_string(process) + ".tmp";
   };
