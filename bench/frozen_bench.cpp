@@ -1,4 +1,5 @@
-// One look-up among 10,000 random keys, in a frozen dictionary and in the standard map.
+// One look-up among 10,000 random keys, or among regular keys, in a frozen dictionary and in the standard
+// map.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -60,9 +61,32 @@ void UnorderedMap(benchmark::State& state) {
   TimeLookUps(state, keys, [&](const Key& key) { return map.at(key); });
 }
 
+// The multiples of 1,024 up to the count given: keys whose low bits are all zero.
+std::vector<int> RegularKeys(const benchmark::State& state) {
+  std::vector<int> keys(static_cast<std::size_t>(state.range(0)));
+  for (std::size_t i = 0; i < keys.size(); ++i) keys[i] = static_cast<int>(i) * 1024;
+  return keys;
+}
+
+void FrozenRegular(benchmark::State& state) {
+  const auto keys = RegularKeys(state);
+  const auto dictionary =
+      Vandrel::FrozenInt32KeyDictionary<int>::Create(keys, std::identity(), [](int) { return 1; });
+  TimeLookUps(state, keys, [&](int key) { return dictionary[key]; });
+}
+
+void UnorderedMapRegular(benchmark::State& state) {
+  const auto keys = RegularKeys(state);
+  std::unordered_map<int, int> map;
+  for (const int key : keys) map[key] = 1;
+  TimeLookUps(state, keys, [&](int key) { return map.at(key); });
+}
+
 BENCHMARK_TEMPLATE(Frozen, int, Vandrel::FrozenInt32KeyDictionary<int>)->Name("Frozen/Int");
 BENCHMARK_TEMPLATE(UnorderedMap, int)->Name("UnorderedMap/Int");
 BENCHMARK_TEMPLATE(Frozen, std::string, Vandrel::FrozenStringKeyDictionary<int>)->Name("Frozen/String");
 BENCHMARK_TEMPLATE(UnorderedMap, std::string)->Name("UnorderedMap/String");
+BENCHMARK(FrozenRegular)->Name("Frozen/Regular")->Arg(100)->Arg(1'000)->Arg(10'000);
+BENCHMARK(UnorderedMapRegular)->Name("UnorderedMap/Regular")->Arg(100)->Arg(1'000)->Arg(10'000);
 
 }  // namespace

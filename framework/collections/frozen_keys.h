@@ -29,10 +29,19 @@ namespace detail {
 
 constexpr std::uint32_t FoldHash(std::uint64_t bits) { return static_cast<std::uint32_t>(bits ^ bits >> 32); }
 
+// A bucket index is the low bits of a hash. The key's own bits would put keys such as the multiples of 1,024
+// into a few buckets, so they are multiplied by a large odd number, and the bits taken from the middle of the
+// product depend on every bit of the key.
+constexpr std::uint32_t SpreadHash(std::uint32_t bits) {
+  return static_cast<std::uint32_t>(bits * std::uint64_t{0x9E3779B97F4A7C15u} >> 32);
+}
+
 template <std::integral TKey>
 struct IntegerKeyTraits {
   static std::uint32_t Hash(TKey key) {
-    return sizeof(TKey) > 4 ? FoldHash(static_cast<std::uint64_t>(key)) : static_cast<std::uint32_t>(key);
+    using Bits = std::make_unsigned_t<TKey>;
+    const auto bits = static_cast<Bits>(key);
+    return SpreadHash(sizeof(TKey) > 4 ? FoldHash(bits) : bits);
   }
 };
 

@@ -59,6 +59,7 @@ std::string SetAside(const std::string& path, const std::string& bytes) {
 
 Map ReadMap(const std::string& path) {
   if (path.empty()) return Map(INIT_SIZE);
+  RemoveStaleTemporaries(path);  // Left by a save that was killed before it could rename its file.
   if (!C::FileExists(path)) WriteFile(path, "");
   const std::string bytes = ReadFile(path).value_or("");
   try {

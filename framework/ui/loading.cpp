@@ -15,8 +15,14 @@ void Loading::Describe(TypeBuilder<Loading>& type) {
 
 template <class... Arguments>
 void Loading::LoadBehindScreen(const Arguments&... arguments) {
+  // The screen raises this when it finishes: whatever listeners onFinishEvents holds then, so that those
+  // joined during the load hear it too. Should this component be gone by then, those it held at the call.
+  Event<> finish;
+  finish += [self = Ref<Loading>(this), atTheCall = onFinishEvents] {
+    (self ? self->onFinishEvents : atTheCall)();
+  };
   LoadingComponent::instance = Instantiate(*templateLoading);
-  LoadingComponent::instance->LoadScene(arguments..., onBeginEvents, onFinishEvents);
+  LoadingComponent::instance->LoadScene(arguments..., onBeginEvents, finish);
   for (SceneObject* kept : dontDestroyOnLoad) {
     if (kept) KeepAcrossScenes(*kept);
   }

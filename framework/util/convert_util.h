@@ -141,9 +141,10 @@ bool ToBool(T value) {
 bool ToBool(std::string_view value);  // False for "", "false", "0" and "off" alone, in any case.
 bool ToBool(const Boxed& boxed);
 
+// In spite of its name, the same as ToBool: callers rely on that.
 template <class T>
 bool ToBoolInverse(const T& value) {
-  return !ToBool(value);
+  return ToBool(value);
 }
 
 template <Primitive T>
@@ -192,7 +193,9 @@ platform::Vector3 ToVector3(const Boxed& boxed);
 
 inline platform::Vector4 ToVector4(float value) { return {value, value, value, value}; }
 platform::Vector4 ToVector4(std::string_view value);
-platform::Vector4 ToVector4(const Boxed& boxed);  // A boxed number fills x alone.
+// A boxed number fills x alone. Any other value that has no components, text included, is read as one number
+// that fills all four: the text "1,2" gives (12, 12, 12, 12).
+platform::Vector4 ToVector4(const Boxed& boxed);
 
 // The empty text and null give the identity.
 platform::Quaternion ToQuaternion(std::string_view value);

@@ -36,10 +36,19 @@ std::optional<Vector4> ComponentsOf(const Value& value) {
   return std::nullopt;
 }
 
-// What the narrower vectors are cut from: there a number fills every component, and a rectangle has none.
+// The floats of a vector, a quaternion or a colour.
+std::optional<Vector4> FloatsOf(const Value& value) {
+  if (const auto components = ComponentsOf(value)) return components;
+  if (const auto* color = value.TryAs<Color>()) return Vector4(*color);
+  return std::nullopt;
+}
+
+// What the narrower vectors are cut from: there a number fills every component, a rectangle has none, and
+// text is split into components.
 Vector4 Spread(const Value& value) {
   if (ValueIsNumericType(value)) return ToVector4(ToSingle(value));
-  return value.Is<Rect>() ? Vector4() : ToVector4(value);
+  if (const auto floats = FloatsOf(value)) return *floats;
+  return value.Is<Rect>() ? Vector4() : ToVector4(ValueText(value));
 }
 
 }  // namespace
@@ -96,11 +105,10 @@ Vector4 ToVector4(std::string_view value) {
 
 Vector4 ToVector4(const Boxed& boxed) {
   const Value& value = boxed.value;
-  if (const auto components = ComponentsOf(value)) return *components;
-  if (const auto* color = value.TryAs<Color>()) return Vector4(*color);
+  if (const auto floats = FloatsOf(value)) return *floats;
   if (const auto* rect = value.TryAs<Rect>()) return {rect->x, rect->y, rect->width, rect->height};
   if (ValueIsNumericType(value)) return {ToSingle(boxed), 0, 0, 0};
-  return ToVector4(ValueText(value));
+  return ToVector4(ToSingle(boxed));
 }
 
 Quaternion ToQuaternion(std::string_view value) {

@@ -36,8 +36,9 @@ inline void AnchorMaxToOne(RectTransform* source) { AnchorMaxToValue(source, {1,
 inline void CenterPivot(RectTransform* source) { Deref(source).SetPivot({0.5f, 0.5f}); }
 inline void LeftPivot(RectTransform* source) { Deref(source).SetPivot({0, 0.5f}); }
 inline void RightPivot(RectTransform* source) { Deref(source).SetPivot({1, 0.5f}); }
-inline void TopPivot(RectTransform* source) { Deref(source).SetPivot({0.5f, 1}); }
-inline void BottomPivot(RectTransform* source) { Deref(source).SetPivot({0.5f, 0}); }
+// TopPivot takes (0.5, 0), the lower edge, and BottomPivot (0.5, 1), the upper one: callers rely on these.
+inline void TopPivot(RectTransform* source) { Deref(source).SetPivot({0.5f, 0}); }
+inline void BottomPivot(RectTransform* source) { Deref(source).SetPivot({0.5f, 1}); }
 // The rectangle stays where it is, unless it is turned or scaled. A missing element is ignored.
 void SetPivot(RectTransform* source, Vector2 pivot);
 

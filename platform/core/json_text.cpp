@@ -89,6 +89,9 @@ LibraryJson ToLibrary(const Json& json) {
 }  // namespace
 
 Json Json::Parse(std::string_view text) {
+  // The library takes a NUL byte for the end of the text, and would accept whatever came before it.
+  if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos)
+    throw FormatError("syntax error at byte " + std::to_string(nul + 1) + ": a NUL byte is no JSON text");
   JsonBuilder builder;
   LibraryJson::sax_parse(text, &builder);
   return std::move(builder.root);

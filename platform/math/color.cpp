@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 namespace platform {
 namespace {
 
-std::uint8_t ToByte(float channel) { return SaturatingCast<std::uint8_t>(channel * 255 + 0.5f); }
+// To the nearest byte, a half to the even one. Adding a half before cutting would also carry values just
+// below it.
+std::uint8_t ToByte(float channel) { return SaturatingCast<std::uint8_t>(std::nearbyint(channel * 255)); }
 
 }  // namespace
 

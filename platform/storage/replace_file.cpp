@@ -1,9 +1,11 @@
 #include "platform/storage/replace_file.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -39,6 +41,18 @@ void WriteThrough(const std::string& path, int flags, std::string_view bytes) {
   Check(calls.close(file) == 0, path);
 }
 
+// The name of the temporary file that ReplaceFile of `path` writes in process `process`.
+std::string TemporaryName(const std::string& path, pid_t process) {
+  return path + "." + std::to_string(process) + ".tmp";
+}
+
+// Another running copy of the game may be writing its temporary file now. This process writes none while it
+// looks, so one under its own number was left by an earlier process.
+bool RunsElsewhere(pid_t process) {
+  if (process == getpid()) return false;
+  return kill(process, 0) == 0 || errno == EPERM;
+}
+
 }  // namespace
 
 FileCalls::FileCalls()
@@ -54,7 +68,7 @@ void ReplaceFile(const std::string& path, std::string_view bytes) {
   std::filesystem::create_directories(folder, reportedByOpen);
 
   // Named by process, so that two running copies of the game never write into one file.
-  const std::string temporary = path + "." + std::to_string(getpid()) + ".tmp";
+  const std::string temporary = TemporaryName(path, getpid());
   try {
     WriteThrough(temporary, O_WRONLY | O_CREAT | O_TRUNC, bytes);
     Check(PerWorld<FileCalls>().rename(temporary.c_str(), path.c_str()) == 0, path);
@@ -63,6 +77,24 @@ void ReplaceFile(const std::string& path, std::string_view bytes) {
     throw;
   }
   WriteThrough(folder, O_RDONLY | O_DIRECTORY, {});  // The new name lasts only once its folder is synced.
+}
+
+void RemoveStaleTemporaries(const std::string& path) {
+  const std::filesystem::path file = std::filesystem::absolute(path);
+  const std::string prefix = file.filename().string() + ".";
+  std::error_code failed;
+  for (std::filesystem::directory_iterator entry(file.parent_path(), failed), end; !failed && entry != end;
+       entry.increment(failed)) {
+    const std::string name = entry->path().filename().string();
+    if (!name.starts_with(prefix)) continue;
+    pid_t process = 0;
+    std::from_chars(name.data() + prefix.size(), name.data() + name.size(), process);
+    // Only the exact name: no sign, no leading zero, nothing after the suffix.
+    if (process <= 0 || name != TemporaryName(file.filename().string(), process) || RunsElsewhere(process))
+      continue;
+    std::error_code ignored;
+    if (entry->is_regular_file(ignored)) std::filesystem::remove(entry->path(), ignored);
+  }
 }
 
 }  // namespace platform

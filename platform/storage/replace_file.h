@@ -13,6 +13,11 @@ namespace platform {
 // throws the I/O error on any failure.
 void ReplaceFile(const std::string& path, std::string_view bytes);
 
+// Removes the temporary files that a ReplaceFile of `path` killed before its rename left in path's folder:
+// those named as it names them, by a process that is no longer running. Nothing else is touched, and a
+// failure to remove one is no error.
+void RemoveStaleTemporaries(const std::string& path);
+
 // The system calls that ReplaceFile makes, each negative on failure. Tests put failing ones in
 // PerWorld<FileCalls>().
 struct FileCalls {

@@ -1,7 +1,12 @@
 // JSON text and the save file. Both are refused with the format error alone.
-#include <algorithm>
-#include <optional>
+#include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <utility>
+
+#include "framework/crypto/json.h"
 #include "framework/register.h"
 #include "framework/runtime/data.h"
 #include "platform/core/json.h"
@@ -21,13 +26,74 @@ bool RepeatsAKey(const Json& json) {
   });
 }
 
+using LibraryJson = nlohmann::ordered_json;
+
+int Depth(const LibraryJson& json) {
+  int deepest = 0;
+  if (json.is_structured()) {
+    for (const LibraryJson& item : json) deepest = std::max(deepest, Depth(item));
+  }
+  return deepest + json.is_structured();
+}
+
+// Whether our tree holds what the library read. A whole number beyond 64 bits is ours as the nearest double,
+// and once `written`, a number that is not finite has become null. Of two members with one key the library
+// keeps the later, in the place of the first.
+bool Same(const Json& ours, const LibraryJson& theirs, bool written) {
+  using Type = LibraryJson::value_t;
+  switch (theirs.type()) {
+    case Type::null: return ours.IsNull() || (written && ours.IsNumber() && !std::isfinite(ours.AsNumber()));
+    case Type::boolean: return ours.GetKind() == Json::Kind::Bool && ours.AsBool() == theirs.get<bool>();
+    case Type::number_integer: return ours.IsInteger() && ours.AsInteger() == theirs.get<std::int64_t>();
+    case Type::number_unsigned: {
+      const auto number = theirs.get<std::uint64_t>();
+      if (std::in_range<std::int64_t>(number))
+        return ours.IsInteger() && std::cmp_equal(ours.AsInteger(), number);
+      return ours.GetKind() == Json::Kind::Real && ours.AsNumber() == static_cast<double>(number);
+    }
+    case Type::number_float:
+      return ours.GetKind() == Json::Kind::Real && ours.AsNumber() == theirs.get<double>();
+    case Type::string: return ours.IsText() && ours.AsText() == theirs.get_ref<const std::string&>();
+    case Type::array:
+      return ours.IsArray() && ours.Items().size() == theirs.size() &&
+             std::equal(
+                 ours.Items().begin(), ours.Items().end(), theirs.begin(),
+                 [&](const Json& item, const LibraryJson& their) { return Same(item, their, written); });
+    case Type::object: {
+      if (!ours.IsObject()) return false;
+      std::vector<std::string_view> keys;
+      for (const Json::Member& member : ours.Members()) {
+        if (std::find(keys.begin(), keys.end(), member.key) == keys.end()) keys.push_back(member.key);
+      }
+      if (keys.size() != theirs.size()) return false;
+      auto key = keys.begin();
+      for (const auto& [name, value] : theirs.items()) {
+        if (*key++ != name || !Same(*ours.Find(name), value, written)) return false;
+      }
+      return true;
+    }
+    default: return false;
+  }
+}
+
+// The facade's parse against the library's own, and what the facade writes against the library's reading.
 class JsonTarget : public Target {
   bool Feed(std::string_view input) override {
+    // A NUL byte would end the library's text, and trees deeper than ours are refused.
+    const LibraryJson theirs = LibraryJson::parse(input, nullptr, false);
+    const bool read =
+        !theirs.is_discarded() && input.find('\0') == input.npos && Depth(theirs) <= Json::kMaxDepth;
     Json json;
-    if (!Accepts<FormatError>([&] { json = Json::Parse(input); })) return false;
+    Require(Accepts<FormatError>([&] { json = Vandrel::JSON::Parse(input); }) == read,
+            "text is refused as the library refuses it");
+    if (!read) return false;
+    Require(Same(json, theirs, false), "the tree is the library's");
+
+    const std::string written = Vandrel::JSON::Serialize(json, input.size() % 2 ? 1 : -1);
+    const LibraryJson reread = LibraryJson::parse(written, nullptr, false);
+    Require(!reread.is_discarded() && Same(json, reread, true), "the library reads what is written");
     // Of two members with one key, only the later is written.
-    Require(Json::Parse(json.Dump(input.size() % 2 ? 1 : -1)) == json || RepeatsAKey(json),
-            "written JSON reads back the same");
+    Require(Vandrel::JSON::Parse(written) == json || RepeatsAKey(json), "written JSON reads back the same");
     return true;
   }
 };

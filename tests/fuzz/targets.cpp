@@ -11,8 +11,9 @@ bool Target::Run(std::string_view input) {
 
 const std::map<std::string, TargetFactory>& Targets() {
   static const std::map<std::string, TargetFactory> targets = {
-      {"json", MakeJsonTarget},   {"remote", MakeRemoteTarget},     {"save", MakeSaveTarget},
-      {"shape", MakeShapeTarget}, {"template", MakeTemplateTarget}, {"text", MakeTextTarget}};
+      {"crypto", MakeCryptoTarget}, {"json", MakeJsonTarget},   {"remote", MakeRemoteTarget},
+      {"save", MakeSaveTarget},     {"shape", MakeShapeTarget}, {"template", MakeTemplateTarget},
+      {"text", MakeTextTarget}};
   return targets;
 }
 

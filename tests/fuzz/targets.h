@@ -29,6 +29,7 @@ class Target {
 using TargetFactory = std::unique_ptr<Target> (*)();
 const std::map<std::string, TargetFactory>& Targets();
 
+std::unique_ptr<Target> MakeCryptoTarget();
 std::unique_ptr<Target> MakeJsonTarget();
 std::unique_ptr<Target> MakeRemoteTarget();
 std::unique_ptr<Target> MakeSaveTarget();

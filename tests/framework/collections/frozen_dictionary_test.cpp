@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <climits>
 #include <forward_list>
 #include <map>
@@ -58,6 +59,26 @@ TEST(FrozenDictionary, BucketCountsArePowersOfTwoUpToALimit) {
     EXPECT_EQ(detail::CalculateCapacity(size, 0.75f), buckets) << size;
   for (const int size : {805'307'000, INT_MAX, -1})
     EXPECT_THROW(detail::CalculateCapacity(size, 0.75f), ArgumentOutOfRangeError);
+}
+
+// The longest chain when `count` keys, the multiples of 2^shift, are put in the buckets a build makes for
+// them.
+template <class Key>
+int LongestChainOfRegularKeys(int count, int shift) {
+  std::vector<int> chains(detail::CalculateCapacity(count, 0.75f));
+  for (int i = 0; i < count; ++i) {
+    const auto key = static_cast<Key>(static_cast<std::make_unsigned_t<Key>>(i) << shift);
+    ++chains[detail::IntegerKeyTraits<Key>::Hash(key) & (chains.size() - 1)];
+  }
+  return *std::max_element(chains.begin(), chains.end());
+}
+
+TEST(FrozenDictionary, RegularKeysSpreadOverTheBuckets) {
+  for (const int count : {100, 1'000, 10'000}) {
+    for (const int shift : {0, 3, 10, 16})
+      EXPECT_LE(LongestChainOfRegularKeys<int>(count, shift), 6) << shift;
+    for (const int shift : {10, 32, 40}) EXPECT_LE(LongestChainOfRegularKeys<std::uint64_t>(count, shift), 6);
+  }
 }
 
 TEST(FrozenDictionary, GrowsForASourceWithoutACount) {

@@ -98,8 +98,10 @@ TEST(JsonFacade, AValueThatContainsItselfIsAnError) {
 }
 
 TEST(JsonFacade, BadTextGivesOneLogEntryAndNoNode) {
-  for (const std::string& text :
-       {std::string(), std::string("[1,"), std::string("{} x"), std::string(1'000'000, '[')}) {
+  using namespace std::string_literals;
+  // A NUL byte ends no text: what follows it is read as well.
+  for (const std::string& text : {""s, "[1,"s, "{} x"s, std::string(1'000'000, '['), "123\0"s,
+                                  "[1]\0garbage"s, "{\"a\":1}\0{\"b\":"s}) {
     test::LogCapture log;
     std::optional<Json> node;
     ASSERT_TRUE(JSON::TryParse("null", node));

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <filesystem>
 
@@ -135,6 +137,34 @@ TEST_F(SaveStoreTest, EveryDamagedFileIsSetAsideOnce) {
   EXPECT_EQ(ReadFile(File("masterdata_0.data.damaged1")), "first");
   EXPECT_EQ(ReadFile(File("masterdata_0.data.damaged2")), "second");
   EXPECT_EQ(ReadFile(File()), "\xA0");
+}
+
+TEST_F(SaveStoreTest, OpeningRemovesOnlyTheTemporaryFilesOfKilledSaves) {
+  constexpr int ended = (1 << 22) + 1;  // Above any process number that Linux hands out.
+  const auto temporary = [](const std::string& file, auto process) {
+    return file + "." + std::to_string(process) + ".tmp";
+  };
+  const std::string left[] = {temporary("masterdata_0.data", ended),
+                              temporary("masterdata_0.data", getpid())};
+  const std::string kept[] = {
+      temporary("masterdata_0.data", 1),  // Another copy of the game may be writing it.
+      "masterdata_0.data.0" + std::to_string(ended) + ".tmp",
+      "masterdata_0.data.-" + std::to_string(ended) + ".tmp",
+      temporary("masterdata_0.data", ended) + ".old",
+      "masterdata_0.data.tmp",
+      temporary("masterdata_1.data", ended),
+      temporary("other.data", ended),
+      "older/" + temporary("masterdata_0.data", ended)};
+  Data::Save("coins", 3);
+  Data::Save();
+  ShutDown();
+  for (const std::string& name : left) WriteFile(File(name), "partial");
+  for (const std::string& name : kept) WriteFile(File(name), "partial");
+  Boot();
+
+  for (const std::string& name : left) EXPECT_FALSE(fs::exists(File(name))) << name;
+  for (const std::string& name : kept) EXPECT_TRUE(fs::exists(File(name))) << name;
+  EXPECT_EQ(Data::Load<int>("coins"), 3);
 }
 
 TEST_F(SaveStoreTest, AnUnreadableFileLeavesItUninitialisedUntilInitSucceeds) {

@@ -68,6 +68,13 @@ TEST_F(LoadingTest, TheBarRunsOnItsOwnClockAndThenBothScenesComeIn) {
   EXPECT_EQ(TakeTrace(), "finish ");
 }
 
+TEST_F(LoadingTest, TheFinishRaisesTheListenersJoinedDuringTheLoad) {
+  loading->LoadScene("Next", nullptr, nullptr, nullptr);
+  Trace(loading->onFinishEvents, "late ");
+  RunFor(5);
+  EXPECT_EQ(TakeTrace(), "begin finish late ");
+}
+
 TEST_F(LoadingTest, ItsConditionsHoldTheLoadAndTheActivation) {
   bool mayLoad = false, mayFinish = true;
   int prepared = 0;

@@ -59,9 +59,16 @@ TEST_F(Convert, TextIsLenientAndBoxedTextIsStrict) {
   EXPECT_THROW(ToInt("3e9"), OverflowError);
 
   for (const char* text : {"", "0", "OFF", "False"})
-    EXPECT_TRUE(!ToBool(text) && ToBoolInverse(text)) << text;
-  EXPECT_TRUE(ToBool("no") && ToBool("1") && ToBool(Value("TRUE")) && ToBool(NAN));
-  EXPECT_FALSE(ToBool("off") || ToBool(Value("1")) || ToBoolInverse(2));
+    EXPECT_TRUE(!ToBool(text) && !ToBoolInverse(text)) << text;
+  EXPECT_TRUE(ToBool("no") && ToBool("1") && ToBool(Value("TRUE")) && ToBool(NAN) && ToBoolInverse(2));
+  EXPECT_FALSE(ToBool("off") || ToBool(Value("1")) || ToBoolInverse(0));
+  // Every overload of ToBoolInverse answers as ToBool does, whatever its name says.
+  const auto agrees = [](const auto& value) {
+    EXPECT_EQ(ToBoolInverse(value), ToBool(value)) << testing::PrintToString(value);
+  };
+  std::apply([&](const auto&... value) { (agrees(value), ...); },
+             std::tuple(true, false, 0, 7, -0.0, NAN, 'x', "", "no", "off", Value(), Value("1"),
+                        Value("TRUE"), Value(2.5f), Value(Vector2(1, 2))));
   EXPECT_EQ(ToString("text") + ToString(true, "num") + ToString(true, "normal") + ToString(Knot::Hitch),
             "text1TrueHitch");
   EXPECT_EQ(ToChar(65), u'A');
@@ -92,7 +99,11 @@ TEST_F(Convert, ColoursAreArgbNumbers) {
 TEST_F(Convert, VectorsComeFromTextNumbersAndEachOther) {
   EXPECT_EQ(ToVector3("1, 2"), Vector3(1, 2, 0));
   EXPECT_EQ(ToVector2("3,4,5"), Vector2(3, 4));
-  EXPECT_EQ(ToVector4(Value("1,2")), Vector4(1, 2, 0, 0));
+  // The text of an object is one number, and the comma separates thousands.
+  EXPECT_EQ(ToVector4(Value("1,2")), Vector4(12, 12, 12, 12));
+  EXPECT_EQ(ToVector4(Value("knot")), Vector4());
+  EXPECT_EQ(ToVector4(Label{"3"}), Vector4(3, 3, 3, 3));
+  EXPECT_EQ(ToVector2(Value("1,2")), Vector2(1, 2));
   EXPECT_EQ(ToVector3(Value(2)), Vector3(2, 2, 2));
   EXPECT_EQ(ToVector4(Value(2)), Vector4(2, 0, 0, 0));
   EXPECT_EQ(ToVector4(Rect(1, 2, 3, 4)), Vector4(1, 2, 3, 4));

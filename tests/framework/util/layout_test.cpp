@@ -44,11 +44,13 @@ TEST_F(LayoutTest, NewAnchorsAndPivotsLeaveItInPlace) {
   EXPECT_THAT(C::GetCorners(card)[2], test::Near(Vector3(place.Max()), 1e-3f));
 }
 
-TEST_F(LayoutTest, PresetsAndInsetsMeanTheEdgeTheyName) {
+TEST_F(LayoutTest, PivotPresetsSetTheirPivotAndInsetsTheEdgeTheyName) {
   C::TopPivot(card);
-  EXPECT_EQ(card->Position().y, C::MaxCornerY(card));
-  C::BottomPivot(card);
+  EXPECT_EQ(card->Pivot(), Vector2(0.5f, 0));
   EXPECT_EQ(card->Position().y, C::MinCornerY(card));
+  C::BottomPivot(card);
+  EXPECT_EQ(card->Pivot(), Vector2(0.5f, 1));
+  EXPECT_EQ(card->Position().y, C::MaxCornerY(card));
 
   C::FullScreen(card);
   C::SetLeft(card, 10);

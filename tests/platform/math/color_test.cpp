@@ -1,5 +1,7 @@
 #include "platform/math/color.h"
 
+#include <cmath>
+
 #include "platform/math/random.h"
 #include "tests/support/math_matchers.h"
 
@@ -19,6 +21,23 @@ TEST(Color, ReadsAndWritesHex) {
 }
 
 TEST(Color, BytesClampAndRound) { EXPECT_EQ(Color32(Color(-1, 2, 0.5f, NAN)), Color32(0, 255, 128, 0)); }
+
+// A channel times 255 is rounded to the nearest byte, and a half to the even one.
+TEST(Color, BytesRoundHalvesToEven) {
+  const std::pair<float, int> named[] = {{2.5f / 255, 2}, {0.49999997f / 255, 0}, {128.5f / 255, 128}};
+  for (const auto& [channel, byte] : named) EXPECT_EQ(Color32(Color(channel, 0, 0)).r, byte) << channel;
+
+  for (int below = 0; below < 255; ++below) {
+    const float half = below + 0.5f;
+    const float nearHalf = half / 255;
+    for (const float channel : {std::nextafter(nearHalf, 0.0f), nearHalf, std::nextafter(nearHalf, 1.0f)}) {
+      const float times255 = channel * 255;
+      const int even = below % 2 ? below + 1 : below;
+      const int nearest = times255 == half ? even : times255 < half ? below : below + 1;
+      EXPECT_EQ(Color32(Color(0, channel, 0)).g, nearest) << channel;
+    }
+  }
+}
 
 TEST(Color, HsvLeadsBackToTheColour) {
   EXPECT_THAT(Color::FromHsv(1 / 3.0f, 1, 1), Near(Color::Green()));
