@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "framework/tween/itween.h"
@@ -128,6 +129,7 @@ class Tween : public virtual ITween, public std::enable_shared_from_this<Tween> 
   static TweenPtr Over(const std::vector<TweenerPtr>& tweeners);
 
   bool NewLoop(ResetMode loopResetMode);
+  void RunLoops();
   bool WaitOutDelay();
   void RewindDelay();
   template <class... Args>
@@ -141,7 +143,12 @@ class Tween : public virtual ITween, public std::enable_shared_from_this<Tween> 
   bool isAlive_ = false;
 
   unsigned run_ = 0;        // Changes whenever a run starts or ends.
-  int startsUnderWay_ = 0;  // Calls of Start and NewLoop on the stack.
+  int startsUnderWay_ = 0;  // Calls of Start and loops on the stack.
+  struct PendingLoop {
+    unsigned run;  // The run that ended.
+    ResetMode resetMode;
+  };
+  std::optional<PendingLoop> pendingLoop_;  // A loop due once the calls on the stack return.
   int loops_ = 0;
   int _loopsRemaining = 0;
   float timeScale_ = 1;
