@@ -62,7 +62,7 @@ TweenPtr Tween::To(Vector3Tweener::Getter currValueGetter, Vector3Tweener::Sette
 }
 
 template <class... Args>
-TweenPtr Tween::Replace(Event<Args...>& event, const Action<Args...>& handler) {
+TweenPtr Tween::Replace(TweenEvent<Args...>& event, const Action<Args...>& handler) {
   const TweenPtr self = shared_from_this();
   event.Clear();
   event += handler;

@@ -11,6 +11,39 @@
 
 namespace Vandrel {
 
+// A tween callback that takes no memory of its own until a handler joins it. Most tweens have none, and
+// raising one that nobody joined costs a test.
+template <class... Args>
+class TweenEvent {
+ public:
+  using Listener = platform::Action<Args...>;
+
+  TweenEvent() = default;
+  TweenEvent(const TweenEvent&) = delete;
+  TweenEvent& operator=(const TweenEvent&) = delete;
+
+  void operator+=(const Listener& listener) { Joined() += listener; }
+  void operator-=(const Listener& listener) {
+    if (event_) *event_ -= listener;
+  }
+  void operator()(Args... args) const {
+    if (event_) (*event_)(args...);
+  }
+  int Count() const { return event_ ? event_->Count() : 0; }
+  explicit operator bool() const { return Count() > 0; }
+  void Clear() {
+    if (event_) event_->Clear();
+  }
+
+ private:
+  platform::Event<Args...>& Joined() {
+    if (!event_) event_ = std::make_unique<platform::Event<Args...>>();
+    return *event_;
+  }
+
+  std::unique_ptr<platform::Event<Args...>> event_;
+};
+
 // Any callback may end, restart or drop the tween that runs it. So each operation holds a reference to the
 // tween while it works, and stops when it finds that its run is no longer the current one.
 class Tween : public virtual ITween, public std::enable_shared_from_this<Tween> {
@@ -133,7 +166,7 @@ class Tween : public virtual ITween, public std::enable_shared_from_this<Tween> 
   bool WaitOutDelay();
   void RewindDelay();
   template <class... Args>
-  TweenPtr Replace(platform::Event<Args...>& event, const platform::Action<Args...>& handler);
+  TweenPtr Replace(TweenEvent<Args...>& event, const platform::Action<Args...>& handler);
 
   // What every beat reads comes first, to share a cache line.
   bool markDelayCompelted = false;
@@ -162,9 +195,9 @@ class Tween : public virtual ITween, public std::enable_shared_from_this<Tween> 
 
  public:
   // For handlers that are attached and detached one by one.
-  platform::Event<> OnStartCallback, OnStartLateCallback, OnLoopCallback, OnResetCallback;
-  platform::Event<> OnCompleteCallback, OnKillCallback, OnCompleteOrKillCallback;
-  platform::Event<float> OnTimeScaleChangedCallback;
+  TweenEvent<> OnStartCallback, OnStartLateCallback, OnLoopCallback, OnResetCallback;
+  TweenEvent<> OnCompleteCallback, OnKillCallback, OnCompleteOrKillCallback;
+  TweenEvent<float> OnTimeScaleChangedCallback;
 };
 
 }  // namespace Vandrel
