@@ -56,8 +56,8 @@ class ITweener {
 using TweenerPtr = std::shared_ptr<ITweener>;
 
 // The values of a tweener and how they move. How the target is reached is the subclass's `Access`: an
-// object with Read(), Write(value), Final() (the final value, read once) and Valid() (true while the target
-// can be read and written).
+// object with Read(), Write(value), Final() (the final value, read once), Valid() (true while the target
+// can be read and written) and kSharedInterpolator (true when the interpolator is its type's shared one).
 template <class T>
 class Tweener : public ITweener {
  public:
