@@ -4,14 +4,10 @@ namespace Vandrel {
 
 using namespace platform;
 
-namespace {
-
 const Vector3RotationInterpolator& AngleInterpolator(RotationMode mode) {
   static const Vector3RotationInterpolator fast(RotationMode::Fast), plain(RotationMode::Beyond360);
   return mode == RotationMode::Fast ? fast : plain;
 }
-
-}  // namespace
 
 #define INSTANTIATE(name, type) template class TweenerWith<type, FunctionAccess<type>>;
 VANDREL_TWEENABLE_TYPES(INSTANTIATE)

@@ -220,12 +220,13 @@ class TypedTweener final : public TweenerWith<T, FunctionAccess<T>> {
                                           duration, SharedInterpolator<T>::Instance) {}
 };
 
-// A typed tweener over a target that the tween engine's builders reach without functions.
+// A tweener over a target that the tween engine's builders reach without functions.
 template <class T, class Access>
 class BoundTweener final : public TweenerWith<T, Access> {
  public:
-  BoundTweener(Access access, float duration)
-      : TweenerWith<T, Access>(std::move(access), duration, SharedInterpolator<T>::Instance) {}
+  BoundTweener(Access access, float duration,
+               const IInterpolator<T>& interpolator = SharedInterpolator<T>::Instance)
+      : TweenerWith<T, Access>(std::move(access), duration, interpolator) {}
 };
 
 using FloatTweener = TypedTweener<float>;
@@ -236,6 +237,9 @@ using Vector4Tweener = TypedTweener<platform::Vector4>;
 using ColorTweener = TypedTweener<platform::Color>;
 using RectTweener = TypedTweener<platform::Rect>;
 using QuaternionTweener = TypedTweener<platform::Quaternion>;
+
+// What blends the Euler angles of a Vector3RotationTweener.
+const Vector3RotationInterpolator& AngleInterpolator(RotationMode mode);
 
 class Vector3RotationTweener final
     : public TweenerWith<platform::Vector3, FunctionAccess<platform::Vector3>> {
