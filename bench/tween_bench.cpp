@@ -1,5 +1,6 @@
 // Whole frames of a world that holds nothing but tweens, or ticking components.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include "bench/allocation_counter.h"
 #include "framework/register.h"
@@ -26,13 +27,21 @@ void TimeFrames(benchmark::State& state, int count, void (*animate)(SceneObject&
   World world({});
   Log::SetSink(previous);
 
-  for (int i = 0; i < count; ++i) animate(SceneObject::Create("Object"));
+  // The heap that the animations themselves take, apart from their objects.
+  std::size_t heap = 0;
+  for (int i = 0; i < count; ++i) {
+    SceneObject& object = SceneObject::Create("Object");
+    const std::size_t before = mallinfo2().uordblks;
+    animate(object);
+    heap += mallinfo2().uordblks - before;
+  }
   for (int warmUp = 0; warmUp < 3; ++warmUp) world.Step(1.0 / 60);
   {
     const bench::AllocationCounter allocations(state);
     for (auto _ : state) world.Step(1.0 / 60);
   }
   state.SetItemsProcessed(state.iterations() * count);
+  state.counters["heap_bytes"] = static_cast<double>(heap) / count;
 }
 
 void Ticking(SceneObject& object) { object.AddComponent<Counter>(); }
@@ -46,7 +55,10 @@ void MovedByTheKit(SceneObject& object) {
 }
 
 BENCHMARK_CAPTURE(TimeFrames, , 1'000, Ticking)->Name("Hub/Tick1000")->Unit(benchmark::kMicrosecond);
-// Three sizes, to show that the cost of a tween does not depend on how many there are.
+// Several sizes, to show whether the cost of a tween depends on how many there are.
+BENCHMARK_CAPTURE(TimeFrames, , 1'000, MovedByTheEngine)
+    ->Name("Tweens/Step1000")
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(TimeFrames, , 2'500, MovedByTheEngine)
     ->Name("Tweens/Step2500")
     ->Unit(benchmark::kMicrosecond);
@@ -55,6 +67,9 @@ BENCHMARK_CAPTURE(TimeFrames, , 5'000, MovedByTheEngine)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(TimeFrames, , 10'000, MovedByTheEngine)
     ->Name("Tweens/Step10000")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(TimeFrames, , 40'000, MovedByTheEngine)
+    ->Name("Tweens/Step40000")
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(TimeFrames, , 1'000, MovedByTheKit)
     ->Name("TweenKit/Step1000")

@@ -71,9 +71,21 @@ float Interpolator::operator[](float t) const {
   return At(Interpolators, static_cast<int>(ease))(t, strength);
 }
 
+EaseDelegate EaseDelegate::Blending(Fraction fraction, std::shared_ptr<const void> state) {
+  EaseDelegate delegate;
+  delegate.fraction_ = fraction;
+  delegate.state_ = std::move(state);
+  return delegate;
+}
+
+// Each blends as the three-argument curve of its name does.
 EaseDelegate Interpolator::Get(Ease ease) {
-#define BLEND_CASE(name) \
-  case Ease::name: return [](float a, float b, float t) { return name(a, b, t); };
+#define BLEND_CASE(name)                                                       \
+  case Ease::name:                                                             \
+    return EaseDelegate::Blending([](const void*, float t) {                   \
+      return Interpolators[static_cast<int>(Ease::name)](t, kDefaultStrength); \
+    });
+  if (ease == Ease::Linear) return EaseDelegate::Blending(&EaseDelegate::Unchanged);
   switch (ease) {
     VANDREL_CURVES(BLEND_CASE)
     default: return Get(Ease::Linear);
@@ -81,9 +93,9 @@ EaseDelegate Interpolator::Get(Ease ease) {
 }
 
 EaseDelegate Interpolator::Get(OptionalCurve curve) {
-  return [curve = std::move(curve)](float a, float b, float t) {
-    return Interpolate(a, b, Deref(curve).Evaluate(t));
-  };
+  return EaseDelegate::Blending(
+      [](const void* state, float t) { return Deref(*static_cast<const OptionalCurve*>(state)).Evaluate(t); },
+      std::make_shared<const OptionalCurve>(std::move(curve)));
 }
 
 }  // namespace Vandrel

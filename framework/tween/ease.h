@@ -2,8 +2,10 @@
 #pragma once
 
 #include <array>
-#include <functional>
+#include <cstddef>
+#include <memory>
 #include <optional>
+#include <type_traits>
 
 #include "platform/core/object.h"
 #include "platform/math/animation_curve.h"
@@ -28,8 +30,55 @@ enum class Ease {
 #undef VANDREL_EASE_VALUE
 };
 
-// The eased value between a (at t = 0) and b (at t = 1).
-using EaseDelegate = std::function<float(float a, float b, float t)>;
+// The eased value between a (at t = 0) and b (at t = 1). The delegates that the easing set makes blend as
+// a + (b - a) × fraction(t), so a value of several components can ease its progress once for all of them.
+// Empty when default-made; calling an empty one is a fault that callers test for first.
+class EaseDelegate {
+ public:
+  using Fraction = float (*)(const void* state, float t);
+
+  EaseDelegate() = default;
+  EaseDelegate(std::nullptr_t) {}  // NOLINT: empty, as a function would be.
+
+  // Any callable (a, b, t) -> float. Its copy is shared by the copies of the delegate; a null function
+  // pointer makes an empty delegate.
+  template <class F>
+  requires(!std::is_same_v<std::decay_t<F>, EaseDelegate> &&
+           std::is_invocable_r_v<float, const F&, float, float, float>) EaseDelegate(F function)  // NOLINT
+  {
+    if constexpr (std::is_pointer_v<F>) {
+      if (!function) return;
+    }
+    call_ = [](const void* state, float a, float b, float t) -> float {
+      return (*static_cast<const F*>(state))(a, b, t);
+    };
+    state_ = std::make_shared<const F>(std::move(function));
+  }
+
+  // a + (b - a) × fraction(state, t); `state` is kept alive with the delegate.
+  static EaseDelegate Blending(Fraction fraction, std::shared_ptr<const void> state = nullptr);
+
+  explicit operator bool() const { return fraction_ || call_; }
+
+  float operator()(float a, float b, float t) const {
+    return fraction_ ? a + (b - a) * fraction_(state_.get(), t) : call_(state_.get(), a, b, t);
+  }
+
+  bool Blends() const { return fraction_ != nullptr; }
+  // The eased progress of a delegate that Blends(). The linear one, which every tween starts with, needs no
+  // call.
+  float FractionAt(float t) const { return fraction_ == &Unchanged ? t : fraction_(state_.get(), t); }
+
+  // The fraction of the linear ease.
+  static float Unchanged(const void*, float t) { return t; }
+
+ private:
+  using Call = float (*)(const void* state, float a, float b, float t);
+
+  Fraction fraction_ = nullptr;
+  Call call_ = nullptr;
+  std::shared_ptr<const void> state_;
+};
 
 using OptionalCurve = std::optional<platform::AnimationCurve>;
 

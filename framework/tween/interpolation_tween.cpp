@@ -29,13 +29,6 @@ void InterpolationTween::OnTweenStart(bool) {
   if (_playingTweeners.Sweep(start) && _playingTweeners.Empty()) NewMarkCompleted();
 }
 
-void InterpolationTween::OnTweenUpdate() {
-  if (ValidateDelay()) return;
-  if (_playingTweeners.Sweep([](ITweener& tweener) { tweener.Update(); }) && _playingTweeners.Empty()) {
-    NewMarkCompleted();
-  }
-}
-
 void InterpolationTween::OnTweenKill() { _playingTweeners.Drain(std::mem_fn(&ITweener::Kill)); }
 
 void InterpolationTween::OnTweenComplete() {

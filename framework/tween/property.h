@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "framework/tween/group_tween.h"
+#include "framework/tween/interpolation_tween.h"
 #include "framework/tween/tween.h"
 
 namespace Vandrel::TweenExtension::detail {
@@ -65,11 +66,29 @@ struct Bound {
   [[no_unique_address]] Property property;
 };
 
-template <class Property, class Target, class T>
-TweenPtr Build(Target* target, T to, float duration, Property property = {}) {
+// How a builder's tweener reaches its target: as a Tween::To of the bound property would, without the
+// functions.
+template <class Target, class Property, class T>
+struct BoundAccess {
+  static constexpr bool kSharedInterpolator = true;
+
+  T Read() const { return bound(); }
+  void Write(T value) const { bound(value); }
+  T Final() const { return to; }
+  bool Valid() const { return bound.target.GetHandle().IsAlive(); }
+
+  Bound<Target, Property> bound;
+  T to;
+};
+
+template <class Property, class Target, class To>
+TweenPtr Build(Target* target, To to, float duration, Property property = {}) {
   const Bound<Target, Property> bound{target, property};
-  return Tween::To(
-      bound, bound, [to] { return to; }, duration, bound.Validation());
+  using T = std::decay_t<decltype(bound())>;
+  using Access = BoundAccess<Target, Property, T>;
+  const T finalValue = to;
+  return std::make_shared<SoloInterpolationTween<BoundTweener<T, Access>>>(Access{bound, finalValue},
+                                                                           duration);
 }
 
 inline TweenPtr Both(const TweenPtr& first, const TweenPtr& second) {

@@ -26,13 +26,25 @@ using WorldAngles = Euler<Accessors<&Transform::Rotation, &Transform::SetRotatio
 using LocalAngles = Euler<Accessors<&Transform::LocalRotation, &Transform::SetLocalRotation>>;
 using BodyRotation = Accessors<&Rigidbody::Rotation, &Rigidbody::MoveRotation>;
 
-// The destination is worked out from the angles that the target has at the first start. Passing the mode
-// again as `blendMode` picks the tweener that blends angles.
-template <class Property, class T>
-TweenPtr Turn(Transform* target, T to, float duration, RotationMode mode, auto... blendMode) {
+// The destination is worked out from the angles that the target has at the first start.
+template <class Property, class T, bool kBlendsAngles>
+struct TurnAccess : BoundAccess<Transform, Property, T> {
+  static constexpr bool kSharedInterpolator = !kBlendsAngles;
+
+  T Final() const { return AngleUtils::GetDestinationAngle(this->bound(), this->to, mode); }
+
+  RotationMode mode;
+};
+
+// Passing the mode again as `blendMode` picks the interpolator that blends angles.
+template <class Property, class To>
+TweenPtr Turn(Transform* target, To to, float duration, RotationMode mode, auto... blendMode) {
   const Bound<Transform, Property> angles{target};
-  const auto destination = [=] { return AngleUtils::GetDestinationAngle(angles(), to, mode); };
-  return Tween::To(angles, angles, destination, blendMode..., duration, angles.Validation());
+  using T = std::decay_t<decltype(angles())>;
+  using Access = TurnAccess<Property, T, sizeof...(blendMode) != 0>;
+  const T destination = to;
+  return std::make_shared<SoloInterpolationTween<BoundTweener<T, Access>>>(
+      Access{{angles, destination}, mode}, duration, AngleInterpolator(blendMode)...);
 }
 
 template <class Body, class T>

@@ -13,10 +13,6 @@ namespace {
 
 constexpr int kEndless = -1;
 
-// A run that ends inside its own start begins its next loop deeper down the stack. An endless tween would
-// never come back, so it completes instead; so does a counted one before the stack runs out.
-constexpr int kMostNestedStarts = 256;
-
 class DepthScope {
  public:
   explicit DepthScope(int& depth) : depth_(++depth) {}
@@ -66,7 +62,7 @@ TweenPtr Tween::To(Vector3Tweener::Getter currValueGetter, Vector3Tweener::Sette
 }
 
 template <class... Args>
-TweenPtr Tween::Replace(Event<Args...>& event, const Action<Args...>& handler) {
+TweenPtr Tween::Replace(TweenEvent<Args...>& event, const Action<Args...>& handler) {
   const TweenPtr self = shared_from_this();
   event.Clear();
   event += handler;
@@ -148,16 +144,19 @@ TweenPtr Tween::Delay(float seconds) {
 
 void Tween::Start(bool isCompletingInstantly) {
   const auto self = shared_from_this();
-  const DepthScope depth(startsUnderWay_);
-  Kill();
+  {
+    const DepthScope depth(startsUnderWay_);
+    Kill();
 
-  const unsigned run = ++run_;
-  isPlaying_ = true;
-  isCompleted_ = false;
-  RewindDelay();
-  OnStartCallback();
-  if (run == run_) OnTweenStart(isCompletingInstantly);
-  OnStartLateCallback();
+    const unsigned run = ++run_;
+    isPlaying_ = true;
+    isCompleted_ = false;
+    RewindDelay();
+    OnStartCallback();
+    if (run == run_) OnTweenStart(isCompletingInstantly);
+    OnStartLateCallback();
+  }
+  if (startsUnderWay_ == 0) RunLoops();
 }
 
 void Tween::NewMarkCompleted() {
@@ -173,19 +172,32 @@ void Tween::NewMarkCompleted() {
   OnCompleteOrKillCallback();
 }
 
+// A run that ends inside its own start (or inside a loop's reset or callbacks) would begin its next loop
+// deeper down the stack. An endless tween would never come back, so it completes instead. A counted one
+// leaves its next loop to the outermost start or loop, which runs the loops one after another.
 bool Tween::NewLoop(ResetMode loopResetMode) {
   if (_loopsRemaining == 0 || !Loopable()) return false;
-  if (startsUnderWay_ > (_loopsRemaining == kEndless ? 0 : kMostNestedStarts)) return false;
+  if (startsUnderWay_ > 0 && _loopsRemaining == kEndless) return false;
   if (_loopsRemaining > 0) --_loopsRemaining;
-
-  const DepthScope depth(startsUnderWay_);
-  const unsigned run = run_;
-  Reset(false, loopResetMode);
-  if (run == run_) {
-    Start(false);
-    OnLoopCallback();
-  }
+  pendingLoop_ = {run_, loopResetMode};
+  if (startsUnderWay_ == 0) RunLoops();
   return true;
+}
+
+void Tween::RunLoops() {
+  // A loop is due only while the run that asked for it is still the current one.
+  while (pendingLoop_ && pendingLoop_->run == run_ && isPlaying_) {
+    const ResetMode loopResetMode = pendingLoop_->resetMode;
+    pendingLoop_.reset();
+    const DepthScope depth(startsUnderWay_);
+    const unsigned run = run_;
+    Reset(false, loopResetMode);
+    if (run == run_) {
+      Start(false);
+      OnLoopCallback();
+    }
+  }
+  pendingLoop_.reset();
 }
 
 void Tween::Kill() {

@@ -3,12 +3,46 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "framework/tween/itween.h"
 #include "framework/tween/tweener.h"
 
 namespace Vandrel {
+
+// A tween callback that takes no memory of its own until a handler joins it. Most tweens have none, and
+// raising one that nobody joined costs a test.
+template <class... Args>
+class TweenEvent {
+ public:
+  using Listener = platform::Action<Args...>;
+
+  TweenEvent() = default;
+  TweenEvent(const TweenEvent&) = delete;
+  TweenEvent& operator=(const TweenEvent&) = delete;
+
+  void operator+=(const Listener& listener) { Joined() += listener; }
+  void operator-=(const Listener& listener) {
+    if (event_) *event_ -= listener;
+  }
+  void operator()(Args... args) const {
+    if (event_) (*event_)(args...);
+  }
+  int Count() const { return event_ ? event_->Count() : 0; }
+  explicit operator bool() const { return Count() > 0; }
+  void Clear() {
+    if (event_) event_->Clear();
+  }
+
+ private:
+  platform::Event<Args...>& Joined() {
+    if (!event_) event_ = std::make_unique<platform::Event<Args...>>();
+    return *event_;
+  }
+
+  std::unique_ptr<platform::Event<Args...>> event_;
+};
 
 // Any callback may end, restart or drop the tween that runs it. So each operation holds a reference to the
 // tween while it works, and stops when it finds that its run is no longer the current one.
@@ -128,10 +162,11 @@ class Tween : public virtual ITween, public std::enable_shared_from_this<Tween> 
   static TweenPtr Over(const std::vector<TweenerPtr>& tweeners);
 
   bool NewLoop(ResetMode loopResetMode);
+  void RunLoops();
   bool WaitOutDelay();
   void RewindDelay();
   template <class... Args>
-  TweenPtr Replace(platform::Event<Args...>& event, const platform::Action<Args...>& handler);
+  TweenPtr Replace(TweenEvent<Args...>& event, const platform::Action<Args...>& handler);
 
   // What every beat reads comes first, to share a cache line.
   bool markDelayCompelted = false;
@@ -141,7 +176,12 @@ class Tween : public virtual ITween, public std::enable_shared_from_this<Tween> 
   bool isAlive_ = false;
 
   unsigned run_ = 0;        // Changes whenever a run starts or ends.
-  int startsUnderWay_ = 0;  // Calls of Start and NewLoop on the stack.
+  int startsUnderWay_ = 0;  // Calls of Start and loops on the stack.
+  struct PendingLoop {
+    unsigned run;  // The run that ended.
+    ResetMode resetMode;
+  };
+  std::optional<PendingLoop> pendingLoop_;  // A loop due once the calls on the stack return.
   int loops_ = 0;
   int _loopsRemaining = 0;
   float timeScale_ = 1;
@@ -155,9 +195,9 @@ class Tween : public virtual ITween, public std::enable_shared_from_this<Tween> 
 
  public:
   // For handlers that are attached and detached one by one.
-  platform::Event<> OnStartCallback, OnStartLateCallback, OnLoopCallback, OnResetCallback;
-  platform::Event<> OnCompleteCallback, OnKillCallback, OnCompleteOrKillCallback;
-  platform::Event<float> OnTimeScaleChangedCallback;
+  TweenEvent<> OnStartCallback, OnStartLateCallback, OnLoopCallback, OnResetCallback;
+  TweenEvent<> OnCompleteCallback, OnKillCallback, OnCompleteOrKillCallback;
+  TweenEvent<float> OnTimeScaleChangedCallback;
 };
 
 }  // namespace Vandrel

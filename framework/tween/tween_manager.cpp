@@ -14,23 +14,6 @@ using namespace platform;
 
 namespace {
 
-struct Statics {
-  Ref<TweenManager> instance;
-  bool isCreated = false;
-  float _timeScale = 1;
-};
-
-Statics& Created() {
-  Statics& statics = PerWorld<Statics>();
-  if (!statics.isCreated) [[unlikely]] {
-    SceneObject& object = SceneObject::Create("TweenManager");
-    KeepAcrossScenes(object);
-    statics.instance = object.AddComponent<TweenManager>();
-    statics.isCreated = true;
-  }
-  return statics;
-}
-
 bool NeedsBeats(const Tween& tween) { return tween.IsPlaying() && !tween.IsCompleted() && !tween.IsNested(); }
 
 }  // namespace
@@ -68,15 +51,19 @@ class TweenManager::Lane {
   bool closed_ = false;
 };
 
+void TweenManager::Create(Statics& statics) {
+  SceneObject& object = SceneObject::Create("TweenManager");
+  KeepAcrossScenes(object);
+  statics.instance = object.AddComponent<TweenManager>();
+  statics.isCreated = true;
+}
+
 Ref<TweenManager> TweenManager::Instance() { return Created().instance; }
 
 bool TweenManager::IsDestroyed() {
   const Statics& statics = PerWorld<Statics>();
   return statics.isCreated && (!statics.instance || !statics.instance->lanes_[0]);
 }
-
-float TweenManager::TimeScale() { return Created()._timeScale; }
-void TweenManager::SetTimeScale(float timeScale) { Created()._timeScale = timeScale; }
 
 std::shared_ptr<ISequence> TweenManager::Sequence() { return std::make_shared<Vandrel::Sequence>(); }
 

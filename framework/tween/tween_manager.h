@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "framework/tween/itween.h"
+#include "platform/core/per_world.h"
 #include "platform/scene/component.h"
 
 namespace Vandrel {
@@ -18,8 +19,8 @@ class TweenManager final : public platform::Component {
   static bool IsDestroyed();
 
   // Multiplies the frame time of every tween.
-  static float TimeScale();
-  static void SetTimeScale(float timeScale);
+  static float TimeScale() { return Created().timeScale; }
+  static void SetTimeScale(float timeScale) { Created().timeScale = timeScale; }
 
   static std::shared_ptr<ISequence> Sequence();  // Empty and unplayed.
   static void Add(const std::shared_ptr<Tween>& tween);
@@ -30,6 +31,21 @@ class TweenManager final : public platform::Component {
 
  private:
   class Lane;
+
+  struct Statics {
+    platform::Ref<TweenManager> instance;
+    bool isCreated = false;
+    float timeScale = 1;
+  };
+
+  // The statics of the world, with the manager made.
+  static Statics& Created() {
+    Statics& statics = platform::PerWorld<Statics>();
+    if (!statics.isCreated) [[unlikely]]
+      Create(statics);
+    return statics;
+  }
+  static void Create(Statics& statics);
 
   void OnCreate() override { Init(); }
   void OnDestroy() override { Dispose(); }

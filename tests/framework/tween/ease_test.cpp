@@ -107,6 +107,14 @@ TEST(Interpolators, EachTypeBlendsInItsOwnWay) {
   EXPECT_THROW(FloatInterpolator::Instance.Evaluate(0, 1, 0, {}), ArgumentNullError);
 }
 
+TEST(Interpolators, AnyOtherFunctionIsCalledForEachComponent) {
+  const EaseDelegate product = [](float a, float b, float t) { return a * b * t; };
+  EXPECT_EQ(Vector3Interpolator::Instance.Evaluate({1, 2, 3}, {4, 5, 6}, 0.5f, product), Vector3(2, 5, 9));
+  EXPECT_EQ(IntInterpolator::Instance.Evaluate(3, 4, 0.5f, product), 6);
+  float (*const none)(float, float, float) = nullptr;
+  EXPECT_THROW(FloatInterpolator::Instance.Evaluate(0, 1, 0, none), ArgumentNullError);
+}
+
 TEST(AngleUtils, DestinationsStayWithinHalfATurnOfTheOrigin) {
   EXPECT_EQ(AngleUtils::Clamp360({360, -10, -1e-6f}), Vector3(0, 350, 0));
   EXPECT_EQ(AngleUtils::GetDestinationAngle(370, 10, RotationMode::Fast), 370);

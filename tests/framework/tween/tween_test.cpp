@@ -1,6 +1,6 @@
 #include "tests/framework/tween/tween_test.h"
 
-#include <climits>
+#include <vector>
 
 #include "framework/runtime/runtime.h"
 #include "framework/tween/group_tween.h"
@@ -114,15 +114,26 @@ TEST_F(TweenTest, ArrayFormTakesTheIndicesThatAllListsHave) {
 }
 
 TEST_F(TweenTest, LoopsThatTakeNoTimeComeToAnEnd) {
-  for (const int loops : {-1, INT_MAX}) {
-    const TweenPtr kinds[] = {TweenManager::Sequence(), std::make_shared<GroupTween>(), Slide(a, 1, 0)};
-    for (const TweenPtr& tween : kinds) {
-      tween->SetLoops(loops)->OnComplete(Note("complete"))->Play();
+  // Kinds whose every run ends within its own start.
+  const auto kinds = [this] {
+    return std::vector<TweenPtr>{TweenManager::Sequence(), std::make_shared<GroupTween>(), Slide(a, 1, 0)};
+  };
+  for (const TweenPtr& tween : kinds()) {
+    tween->SetLoops(-1)->OnComplete(Note("complete"))->Play();
+    EXPECT_EQ(TakeNotes(), "complete");
+  }
+  // A counted tween runs every loop it was given, however many.
+  for (const int loops : {300, 100'000}) {
+    for (const TweenPtr& tween : kinds()) {
+      int looped = 0;
+      tween->SetLoops(loops)->OnLoop([&looped] { ++looped; })->OnComplete(Note("complete"))->Play();
+      EXPECT_EQ(looped, loops);
       EXPECT_EQ(TakeNotes(), "complete");
     }
   }
-  Slide(a, 1, 0)->SetLoops(2)->OnLoop(Note("loop"))->Play();
-  EXPECT_EQ(TakeNotes(), "loop loop");
+  Noted(Slide(a, 1, 0))->SetLoops(2)->Play();
+  EXPECT_EQ(TakeNotes(),
+            "start late reset kill end start late loop reset kill end start complete end late loop");
 
   const TweenPtr endless = Slide(b, 8)->SetLoops(-1);
   endless->OnLoop([&] { endless->Complete(); })->Play();
