@@ -44,6 +44,7 @@ Component& SceneGraph::Attach(SceneObject& object, std::unique_ptr<Component> ow
   if (object.dying_) ThrowNullReference();
   Component& component = *owned.release();
   component.object_ = &object;
+  object.componentsRevision_++;
   auto* transform = dynamic_cast<Transform*>(&component);
   if (transform && object.transform_) {
     Transform& old = *std::exchange(object.transform_, transform);
@@ -261,6 +262,7 @@ void SceneGraph::DestroyComponent(Component& component) {
   if (alone.empty() || !component.IsAlive()) return;
   component.Expire();
   std::erase(component.object_->components_, &component);
+  component.object_->componentsRevision_++;
   graveyard_.emplace_back(&component);
 }
 
