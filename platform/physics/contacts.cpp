@@ -108,16 +108,19 @@ class ContactTracker {
 
  private:
   struct Pair {
-    std::pair<std::uint64_t, std::uint64_t> Key() const {
-      return {std::min(a.GetHandle().Id(), b.GetHandle().Id()),
-              std::max(a.GetHandle().Id(), b.GetHandle().Id())};
+    Pair(Kind* first, Kind* second) : a(first), b(second) {
+      const std::uint64_t idA = a.GetHandle().Id(), idB = b.GetHandle().Id();
+      key = {std::min(idA, idB), std::max(idA, idB)};
     }
+    // The same for as long as the pair is kept, as a handle stands for one object for the whole run.
+    const std::pair<std::uint64_t, std::uint64_t>& Key() const { return key; }
     bool IsLive() const { return a && b && a->IsActiveAndEnabled() && b->IsActiveAndEnabled(); }
     void Report(Change change) const {
       if (IsLive()) platform::Report(*a, *b, change);
       if (IsLive()) platform::Report(*b, *a, change);
     }
     Ref<Kind> a, b;
+    std::pair<std::uint64_t, std::uint64_t> key;
   };
 
   void FindPairs() {
@@ -132,7 +135,7 @@ class ContactTracker {
     }
     const auto tryPair = [&](std::size_t i, std::size_t j) {
       if (Overlap(shapes_[i], shapes_[j]) && &all[i]->GetObject() != &all[j]->GetObject()) {
-        touching_.push_back({all[i], all[j]});
+        touching_.emplace_back(all[i], all[j]);
       }
     };
     if (boxed) {
