@@ -209,13 +209,21 @@ void SceneGraph::RunSteps(Component::StepHook hook) {
       for (int i = 0; i < std::ssize(list); ++i) list[i]->stepIndex_[each] = i;
     }
   }
-  static constexpr void (Component::*kHooks[])() = {&Component::OnFixedStep, &Component::OnStep,
-                                                    &Component::OnLateStep};
+  // Not a table of member pointers: g++ 12 miscompiles one that is indexed inside a lambda under the
+  // undefined-behaviour sanitizer.
+  const auto call = [hook](Component& component) {
+    switch (hook) {
+      case Component::kFixedStep: return component.OnFixedStep();
+      case Component::kStep: return component.OnStep();
+      case Component::kLateStep: return component.OnLateStep();
+      case Component::kStepHooks: return;
+    }
+  };
   std::vector<Component*>& list = stepping_[hook];
   for (std::size_t i = 0; i < list.size(); ++i) {
     Component* component = list[i];
     if (!component) continue;
-    Guarded([&] { (component->*kHooks[hook])(); });
+    Guarded([&] { call(*component); });
     if ((component->emptyHooks_ & (1 << hook)) && component->stepIndex_[hook] == static_cast<int>(i)) {
       list[i] = nullptr;
       component->stepIndex_[hook] = -1;
