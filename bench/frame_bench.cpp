@@ -4,10 +4,14 @@
 
 #include "bench/allocation_counter.h"
 #include "game/automation/player.h"
+#include "game/gameplay/data.h"
 #include "game/gameplay/game_manager.h"
+#include "game/gameplay/level.h"
+#include "game/gameplay/level_controller.h"
 #include "game/gameplay/rope_pin.h"
 #include "game/register.h"
 #include "platform/core/serializer.h"
+#include "platform/kits/rope/rope_solver.h"
 #include "platform/render/rendering.h"
 #include "platform/scene/world.h"
 
@@ -70,5 +74,34 @@ void Dragged12(benchmark::State& state) {
 }
 
 BENCHMARK(Dragged12)->Name("Frame/Dragged12")->Unit(benchmark::kMillisecond);
+
+// Kept out of line, so that a profiler can count the frames of the timed loop alone.
+[[gnu::noinline]] void IdleFrame(game::Player& player) { player.Step(); }
+
+// A frame of a shipped level that nobody touches, once its ropes have come to rest.
+void Settled(benchmark::State& state) {
+  game::RegisterGame();
+  WorldOptions options;
+  options.firstScene = "LoadingScene";
+  const World world(options);
+  Rendering::SetTarget([](const Frame&) {});
+
+  game::Player player;
+  player.WaitUntil([] { return FindObjectOfType<game::GameManager>() != nullptr; });
+  player.Wait(0.5);
+  game::Data::SetCurrentLevel(static_cast<int>(state.range(0)));
+  game::GameManager::Instance()->PlayCurrentLevel();
+  player.Step();
+  const auto level = game::GameManager::Instance()->levelController->currentLevel;
+  const auto solver = level->GetComponentInChildren<rope::RopeSolver>();
+  if (!player.WaitUntil([&] { return solver->GetSimulation().IsAsleep(); }, 20))
+    return state.SkipWithError("The ropes are still moving.");
+  if (game::GameManager::Instance()->currentAmount != 0) return state.SkipWithError("A rope has cleared.");
+
+  const bench::AllocationCounter allocations(state);
+  for (auto _ : state) IdleFrame(player);
+}
+
+BENCHMARK(Settled)->Name("Frame/Settled")->Arg(10)->Arg(90)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -52,11 +52,16 @@ void SolverCollision::Solver_OnCollision(rope::RopeSolver::Contacts contacts) {
   }
 }
 
+// A rope's object is searched once, not at every contact: its first RopeCollisionDetection stays the first
+// until it is destroyed, as components are only ever added behind the others.
 void SolverCollision::Stamp(int simplex) {
   const auto actor = _solver->ActorOfParticle(_solver->ParticleOfSimplex(simplex));
   if (!actor) return;
-  if (const auto detection = actor->GetComponent<RopeCollisionDetection>())
-    detection->UpdateCollisionState(true);
+  const auto rope = static_cast<std::size_t>(actor->Number());
+  if (rope >= ropes_.size()) ropes_.resize(rope + 1);
+  Ref<RopeCollisionDetection>& detection = ropes_[rope];
+  if (!detection) detection = actor->GetComponent<RopeCollisionDetection>();
+  if (detection) detection->UpdateCollisionState(true);
 }
 
 void RopeCollisionDetection::Describe(TypeBuilder<RopeCollisionDetection>& type) {

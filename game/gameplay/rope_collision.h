@@ -11,6 +11,7 @@
 namespace game {
 
 class RopePin;
+class RopeCollisionDetection;
 
 // Beside the solver. Stamps every rope that touches another rope or a bolt, unless a pin is held.
 class SolverCollision : public platform::Component {
@@ -31,6 +32,8 @@ class SolverCollision : public platform::Component {
   void Stamp(int simplex);
 
   platform::Ref<platform::rope::RopeSolver> _solver;
+  // By rope number, each found on its rope's object the first time it is stamped.
+  std::vector<platform::Ref<RopeCollisionDetection>> ropes_;
 };
 
 // On a rope. Its test runs from a pin's landing to the next pick-up.

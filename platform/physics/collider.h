@@ -2,13 +2,28 @@
 // it.
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "platform/math/bounds.h"
 #include "platform/math/ray.h"
 #include "platform/scene/component.h"
 
 namespace platform {
+
+class ITriggerListener;
+class ICollisionListener;
+class ITriggerListener2D;
+
+// The components of a collider's object that implement a listener interface, each with its place, as they
+// were when the object's components last changed. For the contact hooks.
+template <class Listener>
+struct ListenerList {
+  std::uint64_t revision = ~std::uint64_t{0};
+  std::vector<std::pair<std::size_t, Listener*>> found;
+};
 
 class Collider : public Component {
  public:
@@ -28,6 +43,9 @@ class Collider : public Component {
 
   bool isTrigger = false;
   Vector3 center;
+
+  ListenerList<ITriggerListener> triggerListeners;
+  ListenerList<ICollisionListener> collisionListeners;
 
  protected:
   void OnEnable() override;
@@ -54,6 +72,8 @@ class SphereCollider : public Collider {
 class Collider2D : public Component {
  public:
   virtual Bounds GetBounds() const = 0;
+
+  ListenerList<ITriggerListener2D> triggerListeners;
 
  protected:
   void OnEnable() override;

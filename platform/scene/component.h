@@ -59,9 +59,7 @@ class Component : public Object {
   virtual void OnEnable() {}
   // Once, before the first step and before the object is first drawn.
   virtual void OnStart() {}
-  virtual void OnFixedStep() {}
-  virtual void OnStep() {}
-  virtual void OnLateStep() {}
+  // Then the step hooks, OnFixedStep, OnStep and OnLateStep (below).
   virtual void OnDisable() {}
   // Only after OnCreate has run.
   virtual void OnDestroy() {}
@@ -73,8 +71,19 @@ class Component : public Object {
   friend class SceneObject;
   friend class SceneGraph;
 
+  enum StepHook { kFixedStep, kStep, kLateStep, kStepHooks };
+
+  // A class overrides those it needs, under any access. Here they are private, so that no override can call
+  // them: when one of these runs, the component's class has no such hook of its own, and the scene graph
+  // stops calling it.
+  virtual void OnFixedStep() { emptyHooks_ |= 1 << kFixedStep; }
+  virtual void OnStep() { emptyHooks_ |= 1 << kStep; }
+  virtual void OnLateStep() { emptyHooks_ |= 1 << kLateStep; }
+
   SceneObject* object_ = nullptr;
-  int stepIndex_ = -1;  // Its place in the scene graph's step list.
+  int stepIndex_[kStepHooks] = {-1, -1, -1};  // Its places in the scene graph's step lists.
+  unsigned char emptyHooks_ = 0;              // A bit for each step hook that was found to do nothing.
+  bool stepping_ = false;                     // Between its start and OnDisable.
   bool enabled_ = true;
   bool created_ = false;
   bool running_ = false;  // Between OnEnable and OnDisable.

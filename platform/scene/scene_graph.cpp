@@ -44,6 +44,7 @@ Component& SceneGraph::Attach(SceneObject& object, std::unique_ptr<Component> ow
   if (object.dying_) ThrowNullReference();
   Component& component = *owned.release();
   component.object_ = &object;
+  object.componentsRevision_++;
   auto* transform = dynamic_cast<Transform*>(&component);
   if (transform && object.transform_) {
     Transform& old = *std::exchange(object.transform_, transform);
@@ -152,15 +153,18 @@ void SceneGraph::Refresh(Component& component) {
     Guarded([&] { component.OnEnable(); });
     return;
   }
-  if (component.stepIndex_ >= 0) {
-    stepping_[std::exchange(component.stepIndex_, -1)] = nullptr;
+  if (std::exchange(component.stepping_, false)) {
+    for (int hook = 0; hook < Component::kStepHooks; ++hook) {
+      if (const int index = std::exchange(component.stepIndex_[hook], -1); index >= 0)
+        stepping_[hook][index] = nullptr;
+    }
     steppingChanged_ = true;
   }
   Guarded([&] { component.OnDisable(); });
 }
 
 void SceneGraph::Start(Component& component) {
-  if (!component.running_ || component.stepIndex_ >= 0) return;
+  if (!component.running_ || component.stepping_) return;
   if (!component.started_) {
     if (const SceneObject* parent = component.object_->parent_) {
       for (std::size_t i = 0; i < parent->components_.size(); ++i) Start(*parent->components_[i]);
@@ -170,8 +174,12 @@ void SceneGraph::Start(Component& component) {
     Guarded([&] { component.OnStart(); });
     if (!component.running_) return;
   }
-  component.stepIndex_ = static_cast<int>(stepping_.size());
-  stepping_.push_back(&component);
+  component.stepping_ = true;
+  for (int hook = 0; hook < Component::kStepHooks; ++hook) {
+    if (component.emptyHooks_ & (1 << hook)) continue;
+    component.stepIndex_[hook] = static_cast<int>(stepping_[hook].size());
+    stepping_[hook].push_back(&component);
+  }
   steppingChanged_ = true;
 }
 
@@ -188,16 +196,39 @@ void SceneGraph::RunStarts() {
   }
 }
 
-void SceneGraph::RunSteps(void (Component::*hook)()) {
+// Each list keeps the order that a single list of all started components would have, less those that lack
+// its hook.
+void SceneGraph::RunSteps(Component::StepHook hook) {
   RunStarts();
   if (std::exchange(steppingChanged_, false)) {
-    std::erase(stepping_, nullptr);
     const auto order = [](const Component* each) { return each->ExecutionOrder(); };
-    SortInPlace(stepping_, order);
-    for (int i = 0; i < std::ssize(stepping_); ++i) stepping_[i]->stepIndex_ = i;
+    for (int each = 0; each < Component::kStepHooks; ++each) {
+      std::vector<Component*>& list = stepping_[each];
+      std::erase(list, nullptr);
+      SortInPlace(list, order);
+      for (int i = 0; i < std::ssize(list); ++i) list[i]->stepIndex_[each] = i;
+    }
   }
-  for (std::size_t i = 0; i < stepping_.size(); ++i) {
-    if (Component* component = stepping_[i]) Guarded([&] { (component->*hook)(); });
+  // Not a table of member pointers: g++ 12 miscompiles one that is indexed inside a lambda under the
+  // undefined-behaviour sanitizer.
+  const auto call = [hook](Component& component) {
+    switch (hook) {
+      case Component::kFixedStep: return component.OnFixedStep();
+      case Component::kStep: return component.OnStep();
+      case Component::kLateStep: return component.OnLateStep();
+      case Component::kStepHooks: return;
+    }
+  };
+  std::vector<Component*>& list = stepping_[hook];
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    Component* component = list[i];
+    if (!component) continue;
+    Guarded([&] { call(*component); });
+    if ((component->emptyHooks_ & (1 << hook)) && component->stepIndex_[hook] == static_cast<int>(i)) {
+      list[i] = nullptr;
+      component->stepIndex_[hook] = -1;
+      steppingChanged_ = true;
+    }
   }
 }
 
@@ -239,6 +270,7 @@ void SceneGraph::DestroyComponent(Component& component) {
   if (alone.empty() || !component.IsAlive()) return;
   component.Expire();
   std::erase(component.object_->components_, &component);
+  component.object_->componentsRevision_++;
   graveyard_.emplace_back(&component);
 }
 

@@ -37,9 +37,9 @@ class SceneGraph {
   void Refresh(SceneObject& object);
 
   void RunStarts();
-  void RunFixedSteps() { RunSteps(&Component::OnFixedStep); }
-  void RunSteps() { RunSteps(&Component::OnStep); }
-  void RunLateSteps() { RunSteps(&Component::OnLateStep); }
+  void RunFixedSteps() { RunSteps(Component::kFixedStep); }
+  void RunSteps() { RunSteps(Component::kStep); }
+  void RunLateSteps() { RunSteps(Component::kLateStep); }
   void RaiseFocus(bool focused);
   void RaisePause(bool paused);
   void RaiseQuit();
@@ -60,7 +60,7 @@ class SceneGraph {
   void Refresh(Components& affected);
   void Create(Component& component);
   void Start(Component& component);
-  void RunSteps(void (Component::*hook)());
+  void RunSteps(Component::StepHook hook);
   void Retire(Components& components);
   void DestroyComponent(Component& component);
   template <class Hook>
@@ -69,7 +69,9 @@ class SceneGraph {
   std::vector<SceneObject*> roots_;
   std::vector<std::unique_ptr<Object>> assets_;
   Components toStart_;
-  std::vector<Component*> stepping_;  // Null where one was disabled since the last tidying.
+  // For each step hook, the started components that may have one, in the order of their steps. Null where
+  // one was disabled, or found to have none, since the last tidying.
+  std::vector<Component*> stepping_[Component::kStepHooks];
   bool steppingChanged_ = false;
   std::vector<Ref<Object>> doomed_;
   std::vector<std::unique_ptr<Object>> graveyard_;

@@ -1,6 +1,7 @@
 // Scene objects: named nodes of the hierarchy that carry components.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -28,6 +29,8 @@ class SceneObject final : public Object {
   std::span<SceneObject* const> Children() const { return children_; }
   // The transform comes first.
   std::span<Component* const> Components() const { return components_; }
+  // Changes whenever a component is added or removed.
+  std::uint64_t ComponentsRevision() const { return componentsRevision_; }
 
   bool IsActiveSelf() const { return activeSelf_; }
   // False throughout a template.
@@ -118,6 +121,7 @@ class SceneObject final : public Object {
   SceneObject* parent_ = nullptr;
   std::vector<SceneObject*> children_;  // Owned, as are the components.
   std::vector<Component*> components_;
+  std::uint64_t componentsRevision_ = 0;
   Transform* transform_ = nullptr;
   int scene_ = 0;  // Meaningful on roots.
   bool activeSelf_ = true;

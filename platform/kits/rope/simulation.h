@@ -6,9 +6,9 @@
 #include <span>
 #include <vector>
 
-#include "platform/kits/rope/lanes.h"
-#include "platform/kits/rope/pair_finder.h"
 #include "platform/kits/rope/tuning.h"
+#include "platform/math/lanes.h"
+#include "platform/physics/pair_finder.h"
 
 namespace platform::rope {
 

@@ -37,6 +37,22 @@ class Probe : public Component {
   void OnQuit() override { Note("quit"); }
 };
 
+// Each has only some of the step hooks, and goes by its object's name.
+class FixedStepper : public Component {
+ protected:
+  void OnFixedStep() override { PerWorld<Trace>().text += Name() + ".fixed "; }
+};
+class Stepper : public Component {
+ protected:
+  void OnStep() override { PerWorld<Trace>().text += Name() + ".step "; }
+};
+class StepperByInheritance : public Stepper {};
+class EarlyLateStepper : public Component {
+ protected:
+  int ExecutionOrder() const override { return -1; }
+  void OnLateStep() override { PerWorld<Trace>().text += Name() + ".late "; }
+};
+
 Task<int> SlowAnswer() {
   co_await WaitForSeconds(0.1);
   co_return 42;
@@ -71,6 +87,25 @@ TEST_F(Lifecycle, AFrameRunsInOrder) {
   EXPECT_EQ(TakeTrace(), "a.create a.enable a.start a.fixed a.afterPhysics a.step a.late a.draw ");
   Step();
   EXPECT_EQ(TakeTrace(), "a.fixed a.step a.routine a.late a.draw a.end a.disable a.destroy ");
+}
+
+TEST_F(Lifecycle, EachStepHookRunsInOrderOnTheComponentsThatHaveIt) {
+  Add<Probe>("p");
+  Stepper& a = Add<Stepper>("a");
+  const EarlyLateStepper& b = Add<EarlyLateStepper>("b");
+  Add<StepperByInheritance>("c");
+  Add<FixedStepper>("d");
+  Step();
+  TakeTrace();
+  Step();
+  EXPECT_EQ(TakeTrace(), "p.fixed d.fixed p.step a.step c.step b.late p.late ");
+  // Started again, they step behind the others of their order.
+  a.SetEnabled(false);
+  a.SetEnabled(true);
+  b.GetObject().SetActive(false);
+  b.GetObject().SetActive(true);
+  Step();
+  EXPECT_EQ(TakeTrace(), "p.fixed d.fixed p.step c.step a.step b.late p.late ");
 }
 
 TEST_F(Lifecycle, ParentsStartFirstAndATreeIsDisabledBeforeItIsDestroyed) {

@@ -1,10 +1,10 @@
-// A 3D vector in one SIMD register, for the solver's inner loops. The fourth lane is always zero.
-// Every operation rounds as its scalar form does, so all processors agree on the result.
+// A 3D vector in one SIMD register, for inner loops such as the rope solver's. The fourth lane is always
+// zero. Every operation rounds as its scalar form does, so all processors agree on the result.
 #pragma once
 
 #include "platform/math/vector.h"
 
-namespace platform::rope {
+namespace platform {
 
 using Lanes = float __attribute__((vector_size(16)));
 
@@ -20,4 +20,4 @@ inline float Inner(Lanes a, Lanes b) {
 inline Lanes Lower(Lanes a, Lanes b) { return a < b ? a : b; }
 inline Lanes Higher(Lanes a, Lanes b) { return a > b ? a : b; }
 
-}  // namespace platform::rope
+}  // namespace platform

@@ -5,9 +5,9 @@
 #include <span>
 #include <vector>
 
-#include "platform/kits/rope/lanes.h"
+#include "platform/math/lanes.h"
 
-namespace platform::rope {
+namespace platform {
 
 // Cuts the x and z axes into bins and keeps, for each bin, a bit set of the boxes that begin at or before it
 // and one of those that end at or after it. A box's neighbours are the intersection of four such sets, so the
@@ -41,4 +41,4 @@ class PairFinder {
   std::vector<Pair> pairs_;
 };
 
-}  // namespace platform::rope
+}  // namespace platform

@@ -1,9 +1,9 @@
-#include "platform/kits/rope/pair_finder.h"
+#include "platform/physics/pair_finder.h"
 
 #include <algorithm>
 #include <bit>
 
-namespace platform::rope {
+namespace platform {
 namespace {
 
 constexpr int kBins = 64;
@@ -81,4 +81,4 @@ std::span<const PairFinder::Pair> PairFinder::Find(std::span<const Box> boxes) {
   return pairs_;
 }
 
-}  // namespace platform::rope
+}  // namespace platform
