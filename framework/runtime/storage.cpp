@@ -15,12 +15,10 @@ void SetBool(std::string_view key, bool value) { SetInt(key, value ? 1 : 0); }
 DateTime GetTime(std::string_view key, DateTime defaultTime) {
   const std::string text = GetString(key);
   if (text.empty()) return defaultTime;
-  // The error keeps its kind, and says which setting is wrong. A long text is cut to fit a line of the log.
+  // The error keeps its kind, and says which setting is wrong.
   const auto where = [&](const platform::Exception& error) {
-    constexpr std::size_t kLongestQuote = 60;
-    const std::string quoted = text.size() > kLongestQuote ? text.substr(0, kLongestQuote) + "..." : text;
-    return platform::Format("The setting {0} holds \"{1}\", which is no time: {2}", key, quoted,
-                            error.what());
+    return platform::Format("The setting {0} holds {1}, which is no time: {2}", key,
+                            platform::Settings::Quote(text), error.what());
   };
   try {
     return DateTime::FromBinary(platform::ParseLong(text));

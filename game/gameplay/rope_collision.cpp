@@ -112,7 +112,9 @@ void RopeCollisionDetection::CheckRopeUntangle() {
   VibrationController::Instance()->HapticMedium();
   SoundController::Instance()->PlayFX("rope_clear");
 
-  const auto jump = tween::Jump(tail, head.Position() + Vector3::Up() * 0.35f, 2, 1, 0.5f);
+  const auto jump = tween::Jump(tail, head.Position() + Vector3::Up() * 0.35f, 2, 1, 0.5f).OnComplete([this] {
+    ropeExtrudedRenderer->SetEnabled(false);
+  });
   const auto swell = tween::Scale(tail, Vector3::One() * pinClearScale, pinClearDur).SetRelative();
   clearSequence = tween::NewSequence().SetOwner(this).Append(jump).Append(swell).AppendCallback(
       [this] { tween::DelayedCall(0.1f, [this] { MergePins(); }).SetOwner(this); });

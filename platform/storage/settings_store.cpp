@@ -26,18 +26,6 @@ struct WorldSettings : SettingsDatabase {
 
 WorldSettings& Database() { return PerWorld<WorldSettings>(); }
 
-// Long enough to recognise a value, short enough for one line of the log.
-constexpr std::size_t kLongestQuote = 60;
-
-std::string Quote(std::string text) {
-  if (text.size() > kLongestQuote) {
-    std::size_t end = kLongestQuote;
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xc0) == 0x80) --end;  // Not inside a letter.
-    text = text.substr(0, end) + "...";
-  }
-  return "\"" + text + "\"";
-}
-
 std::string Show(const Entry& entry) {
   return std::visit(
       []<class T>(const T& value) {
@@ -67,6 +55,17 @@ T Get(std::string_view key, T fallback) {
 }
 
 }  // namespace
+
+std::string Quote(std::string text) {
+  // Long enough to recognise a value, short enough for one line of the log.
+  constexpr std::size_t kLongestQuote = 60;
+  if (text.size() > kLongestQuote) {
+    std::size_t end = kLongestQuote;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xc0) == 0x80) --end;  // Not inside a letter.
+    text = text.substr(0, end) + "...";
+  }
+  return "\"" + text + "\"";
+}
 
 int GetInt(std::string_view key, int fallback) { return Get(key, fallback); }
 float GetFloat(std::string_view key, float fallback) { return Get(key, fallback); }

@@ -28,6 +28,9 @@ void Save();
 // A warning about the value under a key, logged only the first time a run gives one for that key.
 void WarnOnce(std::string_view key, std::string_view text);
 
+// A stored text as a warning shows it: in quotes, and cut at a letter's edge when it would not fit a line.
+std::string Quote(std::string text);
+
 // The writes made while one lives, in any nesting, reach the file together when the last one ends: a kill
 // keeps all of them or none. Reads see each write at once.
 class Batch {
