@@ -112,17 +112,19 @@ GlDevice::~GlDevice() {
   glDeleteRenderbuffers(1, &canvas_.pixels);
 }
 
-void GlDevice::Draw(const Frame& frame, std::optional<PixelBox> only) {
+void GlDevice::Draw(const Frame& frame, std::optional<PixelBox> only, bool keeps) {
   textures_.FreeUnused();
   const int width = frame.Width(), height = frame.Height();
+  if (only == PixelBox{0, 0, width, height}) only.reset();
   if (canvas_.width != width || canvas_.height != height) {
     Fit(canvas_, width, height);
-    only.reset();
+    canvas_.kept = false;
   }
   // A software renderer rounds a little differently in a framebuffer of its own, so even a part is drawn
   // in the window, over the last frame.
-  if (only) Copy(canvas_.framebuffer, 0, width, height, std::nullopt);
-  only_ = only;
+  const bool inPart = keeps && only && canvas_.kept;
+  if (inPart) Copy(canvas_.framebuffer, 0, width, height, std::nullopt);
+  only_ = inPart ? only : std::nullopt;
   ClipTo({});
   const auto views = frame.Views();
   if (!frame.overlay.HidesScene() && (views.empty() || !FillsWindow(frame, views.front()))) {
@@ -131,7 +133,11 @@ void GlDevice::Draw(const Frame& frame, std::optional<PixelBox> only) {
   if (!views.empty()) FillAndBind(scene_, frame);
   for (const View& view : views) DrawView(frame, view);
   DrawOverlay(frame);
-  Copy(0, canvas_.framebuffer, width, height, only);
+  if (!keeps) return;
+  // Where parts are drawn, more are likely to follow; while frames change throughout, nothing is kept.
+  canvas_.kept = inPart || only || canvas_.partAsked;
+  if (canvas_.kept) Copy(0, canvas_.framebuffer, width, height, only_);
+  canvas_.partAsked = only.has_value();
 }
 
 void GlDevice::Copy(GLuint from, GLuint to, int width, int height, const std::optional<PixelBox>& box) {
@@ -159,7 +165,7 @@ void GlDevice::ClipTo(std::optional<PixelBox> box) const {
 
 void GlDevice::ReadPixels(int width, int height, std::vector<std::uint8_t>& pixels) const {
   pixels.resize(static_cast<std::size_t>(width) * height * 4);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, canvas_.framebuffer);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
   glBindFramebuffer(GL_FRAMEBUFFER, 0);

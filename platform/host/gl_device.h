@@ -25,8 +25,9 @@ class GlDevice {
 
   // Draws into the window's back buffer. A shader that does not compile is logged once and draws nothing.
   // With `only`, the pixels outside that box are those of the frame drawn before, if it was of the same size.
-  void Draw(const Frame& frame, std::optional<PixelBox> only = std::nullopt);
-  // The last frame drawn as RGBA bytes, the bottom row first.
+  // Without `keeps`, the frame is drawn whole and the next part is drawn as if this frame had not been.
+  void Draw(const Frame& frame, std::optional<PixelBox> only = std::nullopt, bool keeps = true);
+  // The window's back buffer, as it is after a Draw, as RGBA bytes, the bottom row first.
   void ReadPixels(int width, int height, std::vector<std::uint8_t>& pixels) const;
 
  private:
@@ -44,6 +45,8 @@ class GlDevice {
   struct Canvas {
     GLuint framebuffer = 0, pixels = 0;
     int width = 0, height = 0;
+    bool kept = false;       // It holds the last frame.
+    bool partAsked = false;  // For the last frame.
   };
 
   static void Fit(Canvas& canvas, int width, int height);

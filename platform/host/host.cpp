@@ -112,18 +112,22 @@ class Host {
   // Draws what would be drawn, then the whole frame, and compares the two.
   void Check(const Frame& frame, const std::optional<PixelBox>& changed) {
     ++checks_.frames;
-    if (changed) device_.Draw(frame, changed);
     checks_.unchanged += !changed;
     checks_.inPart += changed && *changed != PixelBox{0, 0, frame.Width(), frame.Height()};
-    device_.ReadPixels(frame.Width(), frame.Height(), changedPixels_);
-    device_.Draw(frame);
+    // Unchanged, the window would show the last frame, which was drawn whole.
+    if (changed) {
+      device_.Draw(frame, changed);
+      device_.ReadPixels(frame.Width(), frame.Height(), shownPixels_);
+    }
+    device_.Draw(frame, std::nullopt, false);
     drawn_ = true;
     device_.ReadPixels(frame.Width(), frame.Height(), wholePixels_);
-    const bool missed = changedPixels_ != wholePixels_;
+    const bool missed = shownPixels_ != wholePixels_;
     if (missed && !checks_.missing) {
       Log::Error("Frame " + std::to_string(Time::FrameCount()) + " would not be drawn as it looks.");
     }
     checks_.missing = missed;
+    std::swap(shownPixels_, wholePixels_);
   }
 
   void Idle() {
@@ -162,7 +166,7 @@ class Host {
     long frames = 0, unchanged = 0, inPart = 0;
     bool missing = false;
   } checks_;
-  std::vector<std::uint8_t> changedPixels_, wholePixels_;
+  std::vector<std::uint8_t> shownPixels_, wholePixels_;
   Window window_;
   GlDevice device_;
   World world_;
