@@ -18,7 +18,8 @@ int Play(const app::Options& options) {
   world.dataFolder = options.dataFolder.empty() ? platform::UserDataFolder(kProgram) : options.dataFolder;
   world.width = options.windowSize.x;
   world.height = options.windowSize.y;
-  return platform::RunInWindow({.title = "Loose Ends", .icon = "Art/AppIcon.svg", .world = world});
+  return platform::RunInWindow(
+      {.title = "Loose Ends", .icon = "Art/AppIcon.svg", .world = world, .redraw = options.redraw});
 }
 
 }  // namespace

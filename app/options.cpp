@@ -32,6 +32,13 @@ platform::Vector2Int ParseSize(std::string_view text) {
                       std::string(text) + "\".");
 }
 
+platform::Redraw ParseRedraw(std::string_view text) {
+  if (text == "changed") return platform::Redraw::WhenChanged;
+  if (text == "always") return platform::Redraw::Always;
+  if (text == "checked") return platform::Redraw::Checked;
+  throw ArgumentError("--redraw takes changed, always or checked, not \"" + std::string(text) + "\".");
+}
+
 }  // namespace
 
 Options ParseOptions(std::span<const char* const> words) {
@@ -48,6 +55,8 @@ Options ParseOptions(std::span<const char* const> words) {
       options.dataFolder = value();
     } else if (option == "--window") {
       options.windowSize = ParseSize(value());
+    } else if (option == "--redraw") {
+      options.redraw = ParseRedraw(value());
     } else {
       throw ArgumentError("Unknown option \"" + option + "\". Try --help.");
     }

@@ -12,8 +12,8 @@ class FramePacer {
   // Forgets the time that has passed, as after a pause.
   void Restart();
   // Sleeps out the rest of the frame. A rate of 0 or less is the display's; `refreshRate` is 0 when
-  // presenting does not wait for the display.
-  void Wait(int targetRate, int refreshRate);
+  // presenting does not wait for the display. `presented` tells whether this frame was.
+  void Wait(int targetRate, int refreshRate, bool presented = true);
 
  private:
   using Clock = std::chrono::steady_clock;

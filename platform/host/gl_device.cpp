@@ -59,9 +59,14 @@ void DrawTriangles(std::uint32_t firstIndex, std::uint32_t count) {
 
 void Switch(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(feature); }
 
-void ClipTo(const std::optional<PixelBox>& box) {
+void Scissor(const std::optional<PixelBox>& box) {
   Switch(GL_SCISSOR_TEST, box.has_value());
   if (box) glScissor(box->x, box->y, std::max(box->width, 0), std::max(box->height, 0));
+}
+
+PixelBox Intersection(const PixelBox& a, const PixelBox& b) {
+  const int x = std::max(a.x, b.x), y = std::max(a.y, b.y);
+  return {x, y, std::min(a.x + a.width, b.x + b.width) - x, std::min(a.y + a.height, b.y + b.height) - y};
 }
 
 void ClearTo(Color color) {
@@ -88,6 +93,8 @@ GlDevice::GlDevice() : overlayProgram_("the overlay shader", kOverlayShader) {
 
   glGenFramebuffers(1, &still_.framebuffer);
   glGenRenderbuffers(1, &still_.pixels);
+  glGenFramebuffers(1, &canvas_.framebuffer);
+  glGenRenderbuffers(1, &canvas_.pixels);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthFunc(GL_LEQUAL);
   glDisable(GL_DITHER);
@@ -101,10 +108,23 @@ GlDevice::~GlDevice() {
   }
   glDeleteFramebuffers(1, &still_.framebuffer);
   glDeleteRenderbuffers(1, &still_.pixels);
+  glDeleteFramebuffers(1, &canvas_.framebuffer);
+  glDeleteRenderbuffers(1, &canvas_.pixels);
 }
 
-void GlDevice::Draw(const Frame& frame) {
+void GlDevice::Draw(const Frame& frame, std::optional<PixelBox> only, bool keeps) {
   textures_.FreeUnused();
+  const int width = frame.Width(), height = frame.Height();
+  if (only == PixelBox{0, 0, width, height}) only.reset();
+  if (canvas_.width != width || canvas_.height != height) {
+    Fit(canvas_, width, height);
+    canvas_.kept = false;
+  }
+  // A software renderer rounds a little differently in a framebuffer of its own, so even a part is drawn
+  // in the window, over the last frame.
+  const bool inPart = keeps && only && canvas_.kept;
+  if (inPart) Copy(canvas_.framebuffer, 0, width, height, std::nullopt);
+  only_ = inPart ? only : std::nullopt;
   ClipTo({});
   const auto views = frame.Views();
   if (!frame.overlay.HidesScene() && (views.empty() || !FillsWindow(frame, views.front()))) {
@@ -113,6 +133,42 @@ void GlDevice::Draw(const Frame& frame) {
   if (!views.empty()) FillAndBind(scene_, frame);
   for (const View& view : views) DrawView(frame, view);
   DrawOverlay(frame);
+  if (!keeps) return;
+  // Where parts are drawn, more are likely to follow; while frames change throughout, nothing is kept.
+  canvas_.kept = inPart || only || canvas_.partAsked;
+  if (canvas_.kept) Copy(0, canvas_.framebuffer, width, height, only_);
+  canvas_.partAsked = only.has_value();
+}
+
+void GlDevice::Copy(GLuint from, GLuint to, int width, int height, const std::optional<PixelBox>& box) {
+  Scissor(box);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+  glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void GlDevice::Fit(Canvas& canvas, int width, int height) {
+  canvas.width = width;
+  canvas.height = height;
+  glBindFramebuffer(GL_FRAMEBUFFER, canvas.framebuffer);
+  glBindRenderbuffer(GL_RENDERBUFFER, canvas.pixels);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, canvas.pixels);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void GlDevice::ClipTo(std::optional<PixelBox> box) const {
+  if (only_) box = box ? Intersection(*box, *only_) : *only_;
+  Scissor(box);
+}
+
+void GlDevice::ReadPixels(int width, int height, std::vector<std::uint8_t>& pixels) const {
+  pixels.resize(static_cast<std::size_t>(width) * height * 4);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void GlDevice::DrawView(const Frame& frame, const View& view) {
@@ -142,10 +198,13 @@ void GlDevice::CopyStillLayer(const Frame& frame, const View& view) {
     glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, still_.pixels);
   }
+  const std::optional<PixelBox> box = FillsWindow(frame, view) ? std::nullopt : std::optional(view.viewport);
   if (still_.key != view.stillKey) {
     still_.key = view.stillKey;
+    Scissor(box);  // The layer is kept for later frames, so it is drawn whole.
     ClearTo(view.background);
     DrawItems(frame, view, frame.Items(view).first(view.stillCount));
+    ClipTo(box);
   }
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
   glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);

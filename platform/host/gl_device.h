@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "platform/host/gl_program.h"
 #include "platform/host/gl_textures.h"
@@ -23,7 +24,11 @@ class GlDevice {
   GlDevice& operator=(const GlDevice&) = delete;
 
   // Draws into the window's back buffer. A shader that does not compile is logged once and draws nothing.
-  void Draw(const Frame& frame);
+  // With `only`, the pixels outside that box are those of the frame drawn before, if it was of the same size.
+  // Without `keeps`, the frame is drawn whole and the next part is drawn as if this frame had not been.
+  void Draw(const Frame& frame, std::optional<PixelBox> only = std::nullopt, bool keeps = true);
+  // The window's back buffer, as it is after a Draw, as RGBA bytes, the bottom row first.
+  void ReadPixels(int width, int height, std::vector<std::uint8_t>& pixels) const;
 
  private:
   struct Buffers {
@@ -36,6 +41,18 @@ class GlDevice {
     std::optional<std::uint64_t> key;
   };
 
+  // A copy of the last frame drawn, as the window's back buffer forgets.
+  struct Canvas {
+    GLuint framebuffer = 0, pixels = 0;
+    int width = 0, height = 0;
+    bool kept = false;       // It holds the last frame.
+    bool partAsked = false;  // For the last frame.
+  };
+
+  static void Fit(Canvas& canvas, int width, int height);
+  // The colours within `box`, or all of them.
+  static void Copy(GLuint from, GLuint to, int width, int height, const std::optional<PixelBox>& box);
+  void ClipTo(std::optional<PixelBox> box) const;
   void DrawView(const Frame& frame, const View& view);
   void CopyStillLayer(const Frame& frame, const View& view);
   void DrawItems(const Frame& frame, const View& view, std::span<const DrawItem> items);
@@ -48,6 +65,8 @@ class GlDevice {
   GlProgram overlayProgram_;
   Buffers scene_, overlay_;
   StillLayer still_;
+  Canvas canvas_;
+  std::optional<PixelBox> only_;
 };
 
 }  // namespace platform

@@ -2,7 +2,10 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "platform/audio/mixer.h"
 #include "platform/core/clipboard.h"
@@ -12,11 +15,13 @@
 #include "platform/host/input_events.h"
 #include "platform/host/window.h"
 #include "platform/net/reachability.h"
+#include "platform/render/frame_changes.h"
 #include "platform/render/rendering.h"
 #include "platform/scene/application.h"
 #include "platform/scene/device.h"
 #include "platform/scene/resources.h"
 #include "platform/scene/screen.h"
+#include "platform/scene/time.h"
 #include "platform/ui/picture.h"
 
 namespace platform {
@@ -44,7 +49,8 @@ WorldOptions SizedTo(const Window& window, WorldOptions options) {
 class Host {
  public:
   explicit Host(const HostOptions& options)
-      : window_(options.title, {options.world.width, options.world.height}),
+      : redraw_(options.redraw),
+        window_(options.title, {options.world.width, options.world.height}),
         world_(SizedTo(window_, options.world)) {
     Clipboard::SetBackend([] { return TakeText(SDL_GetClipboardText()); },
                           [](const std::string& text) { SDL_SetClipboardText(text.c_str()); });
@@ -52,7 +58,7 @@ class Host {
     SetInternetReachability(std::nullopt);
     Mixer::Open(AudioOutput::Kind::Device);
     Application::LinkOpened() += OpenLink;
-    Rendering::SetTarget({&device_, &GlDevice::Draw});
+    Rendering::SetTarget({this, &Host::Draw});
     Guarded([&] { ShowIcon(options.icon); });
   }
 
@@ -62,6 +68,11 @@ class Host {
     pacer_.Restart();
     for (HandleEvents(); !Application::RequestedExitCode(); HandleEvents()) {
       Application::IsPaused() ? Idle() : RunFrame();
+    }
+    if (redraw_ == Redraw::Checked) {
+      Log::Message("Checked " + std::to_string(checks_.frames) +
+                   " frames: " + std::to_string(checks_.unchanged) + " unchanged, " +
+                   std::to_string(checks_.inPart) + " changed in part.");
     }
     return *Application::RequestedExitCode();
   }
@@ -76,16 +87,53 @@ class Host {
   void RunFrame() {
     const Vector2Int size = window_.PixelSize();
     Screen::SetSize(size.x, size.y);
+    drawn_ = false;
     world_.Step(pacer_.Tick());
-    window_.Present();
+    if (drawn_) window_.Present();
     FollowTextEntry();
     Device::Get().sleepTimeout == Device::kNeverSleep ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
-    pacer_.Wait(Application::TargetFrameRate(), window_.RefreshRate());
+    pacer_.Wait(Application::TargetFrameRate(), window_.RefreshRate(), drawn_);
+  }
+
+  // The world's frame, or as much of it as would look different from the one on screen.
+  void Draw(const Frame& frame) {
+    const std::optional<PixelBox> changed = changes_.Take(frame);
+    if (redraw_ == Redraw::Checked) return Check(frame, changed);
+    if (redraw_ == Redraw::Always) {
+      device_.Draw(frame);
+    } else if (changed) {
+      device_.Draw(frame, changed);
+    } else {
+      return;
+    }
+    drawn_ = true;
+  }
+
+  // Draws what would be drawn, then the whole frame, and compares the two.
+  void Check(const Frame& frame, const std::optional<PixelBox>& changed) {
+    ++checks_.frames;
+    checks_.unchanged += !changed;
+    checks_.inPart += changed && *changed != PixelBox{0, 0, frame.Width(), frame.Height()};
+    // Unchanged, the window would show the last frame, which was drawn whole.
+    if (changed) {
+      device_.Draw(frame, changed);
+      device_.ReadPixels(frame.Width(), frame.Height(), shownPixels_);
+    }
+    device_.Draw(frame, std::nullopt, false);
+    drawn_ = true;
+    device_.ReadPixels(frame.Width(), frame.Height(), wholePixels_);
+    const bool missed = shownPixels_ != wholePixels_;
+    if (missed && !checks_.missing) {
+      Log::Error("Frame " + std::to_string(Time::FrameCount()) + " would not be drawn as it looks.");
+    }
+    checks_.missing = missed;
+    std::swap(shownPixels_, wholePixels_);
   }
 
   void Idle() {
     SDL_WaitEventTimeout(nullptr, kPausedPollMilliseconds);
     pacer_.Restart();
+    changes_.Forget();
   }
 
   void HandleEvents() {
@@ -97,8 +145,10 @@ class Host {
     }
   }
 
-  static void HandleWindowEvent(int kind) {
+  void HandleWindowEvent(int kind) {
     switch (kind) {
+      case SDL_WINDOWEVENT_EXPOSED:
+      case SDL_WINDOWEVENT_SIZE_CHANGED: return changes_.Forget();
       case SDL_WINDOWEVENT_FOCUS_GAINED: return Application::SetFocused(true);
       case SDL_WINDOWEVENT_FOCUS_LOST: return Application::SetFocused(false);
       case SDL_WINDOWEVENT_MINIMIZED:
@@ -109,6 +159,14 @@ class Host {
     }
   }
 
+  Redraw redraw_;
+  FrameChanges changes_;
+  bool drawn_ = false;  // In this frame.
+  struct {
+    long frames = 0, unchanged = 0, inPart = 0;
+    bool missing = false;
+  } checks_;
+  std::vector<std::uint8_t> shownPixels_, wholePixels_;
   Window window_;
   GlDevice device_;
   World world_;

@@ -16,6 +16,10 @@ class Hasher {
   void Add(const T&... values) {
     (AddBytes(reinterpret_cast<const char*>(&values), sizeof values), ...);
   }
+  template <class T>
+  void AddAll(std::span<const T> values) {
+    AddBytes(reinterpret_cast<const char*>(values.data()), values.size_bytes());
+  }
   std::uint64_t Result() const { return hash_; }
 
  private:
@@ -103,6 +107,29 @@ void Frame::Draw(Geometry geometry, const Material& material, const Placement& p
 
 std::span<const DrawItem> Frame::Items(const View& view) const {
   return std::span(items_).subspan(view.firstItem, view.itemCount);
+}
+
+std::uint64_t Frame::Key() const {
+  Hasher hasher;
+  hasher.Add(width_, height_, lighting, Texture::Edits(), views_.size());
+  for (const View& view : views_) {
+    hasher.Add(view.viewport, view.background, view.viewProjection, view.eye, view.pixelScale, view.itemCount,
+               view.stillCount);
+    for (const DrawItem& item : Items(view)) {
+      hasher.Add(item.material, item.material->Revision(), item.pass, item.texture.get(), item.model,
+                 item.geometry);
+    }
+  }
+  hasher.AddAll(Vertices());
+  hasher.AddAll(Indices());
+  hasher.Add(int{overlay.HidesScene()});
+  for (const DrawList::Batch& batch : overlay.Batches()) {
+    hasher.Add(batch.texture.get(), int{batch.clip.has_value()}, batch.clip.value_or(PixelBox{}),
+               int{batch.opaque}, batch.firstIndex, batch.indexCount);
+  }
+  hasher.Add(overlay.Vertices().size());
+  hasher.AddAll(overlay.Indices());
+  return hasher.Result();
 }
 
 std::uint64_t Frame::StillKey(const View& view) const {

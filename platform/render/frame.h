@@ -103,6 +103,10 @@ class Frame {
   std::span<const Vertex> Vertices() const { return vertices_; }
   std::span<const std::uint32_t> Indices() const { return indices_; }
 
+  // A digest of everything that a device reads to draw the frame, textures and materials included, but the
+  // overlay's vertices: while it and they stay the same, so does the picture.
+  std::uint64_t Key() const;
+
   Lighting lighting;
   DrawList overlay;
 

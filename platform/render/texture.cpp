@@ -1,6 +1,7 @@
 #include "platform/render/texture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <utility>
 
 #include "platform/core/error.h"
@@ -9,6 +10,8 @@ namespace platform {
 namespace {
 
 constexpr int kLargestSide = 16384;
+
+std::atomic<std::uint64_t> edits;
 
 bool AllOpaque(std::span<const std::uint8_t> rgba) {
   for (std::size_t i = 3; i < rgba.size(); i += 4) {
@@ -27,6 +30,7 @@ Texture::Texture(int width, int height, PixelFormat format, std::vector<std::uin
   if (pixels_.empty()) pixels_.resize(size);
   if (pixels_.size() != size) throw ArgumentError("The pixels do not fill the texture.", "pixels");
   opaque_ = format == PixelFormat::Rgba && AllOpaque(pixels_);
+  ++edits;
 }
 
 void Texture::Write(int x, int y, int width, int height, std::span<const std::uint8_t> pixels, int pitch) {
@@ -53,7 +57,10 @@ void Texture::Clear() {
 
 Texture::Rows Texture::TakeChangedRows() const { return std::exchange(changed_, {}); }
 
+std::uint64_t Texture::Edits() { return edits; }
+
 void Texture::MarkChanged(int begin, int end) {
+  ++edits;
   opaque_ = false;
   const bool first = changed_.begin == changed_.end;
   changed_ = first ? Rows{begin, end} : Rows{std::min(changed_.begin, begin), std::max(changed_.end, end)};

@@ -50,6 +50,10 @@ class Texture {
   Rows TakeChangedRows() const;
   mutable std::shared_ptr<DeviceCopy> deviceCopy;
 
+  // Counts the pictures made and the writes to any of them, on any thread: while it stays the same, every
+  // texture looks as it did.
+  static std::uint64_t Edits();
+
  private:
   void MarkChanged(int begin, int end);
 

@@ -1,6 +1,9 @@
 // The shipped game in its real window, from the loading scene to level 2 and through a restart.
+#include <gmock/gmock.h>
+
 #include <csignal>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 #include "game/automation/player.h"
@@ -20,6 +23,7 @@ namespace {
 using namespace platform;
 
 constexpr Vector2Int kMainButton{270, 768};
+constexpr Vector2Int kGift{57, 50}, kSettings{482, 50};
 constexpr Color32 kTeal{0x12, 0x85, 0x7b};
 constexpr Color32 kPaper{0xff, 0xfa, 0xf0};
 
@@ -162,6 +166,56 @@ TEST_F(PlayThroughTest, AnEndOnTheWinScreenIsPaidForAtTheNextStartOnce) {
       EXPECT_EQ(saved(), std::pair(2, reward)) << "start " << start;
     }
   }
+}
+
+// The program draws only what changed, and here it checks each frame against the whole frame drawn afresh:
+// on every screen, through every kind of animation, a resize and an expose.
+TEST_F(PlayThroughTest, NoFrameThatLooksDifferentIsLeftUndrawn) {
+  Launch({"--redraw", "checked"});
+  ASSERT_TRUE(Shows(IsHome)) << game->Errors();
+  const auto tap = [&](Vector2Int point, double wait = 1.5) {
+    Click(point);
+    Sleep(wait);
+  };
+  tap(kSettings);
+  tap({430, 310}, 0.2);  // Music off and on again, which slides the switch.
+  tap({430, 310});
+  tap({476, 196});
+  tap(kGift);
+  tap({270, 762}, 3);  // Claim: coins fly to the counter.
+  tap({490, 175});
+  tap({57, 862});        // The version label opens the debug screen.
+  tap({426, 488}, 0.5);  // Testing mode, which shows the testing aids,
+  tap({166, 596}, 0.5);  // and the frame rate, whose number changes.
+  tap({374, 596});
+  tap({57, 762});  // The shop,
+  tap({482, 256});
+  tap({482, 762});  // and the test bench.
+  tap({486, 198});
+  ASSERT_TRUE(Shows(IsHome));
+  tap(kMainButton);
+  ASSERT_TRUE(Shows(IsInGame));
+  tap(kSettings);
+  tap({408, 592});  // Resume.
+  ASSERT_TRUE(SolveLevelOne());
+  ASSERT_TRUE(Shows(IsWin));
+  Sleep(2);  // Confetti.
+  tap(kMainButton, 4);
+  ASSERT_TRUE(Shows(IsInGame));
+  display.Xdotool({"windowsize", "{window}", "600", "800"});
+  Sleep(1);
+  display.Xdotool({"windowunmap", "--sync", "{window}", "windowmap", "--sync", "{window}"});
+  Sleep(1);
+  game->Signal(SIGTERM);
+  ASSERT_EQ(game->Wait(), 0);
+
+  EXPECT_THAT(game->Errors(), testing::Not(testing::HasSubstr("would not be drawn"))) << game->Errors();
+  std::smatch counts;
+  const std::string output = game->Output();
+  ASSERT_TRUE(std::regex_search(
+      output, counts, std::regex(R"(Checked (\d+) frames: (\d+) unchanged, (\d+) changed in part)")));
+  EXPECT_GT(std::stoi(counts[2]), 0) << "frames left as they were";
+  EXPECT_GT(std::stoi(counts[3]), 0) << "frames drawn in part";
 }
 
 }  // namespace

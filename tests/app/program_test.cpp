@@ -46,9 +46,13 @@ TEST_F(ProgramTest, RefusesABadCommandLine) {
     std::vector<std::string> arguments;
     std::string cause;
   } cases[] = {
-      {{"--fast"}, "--fast"},           {{"--data-dir"}, "--data-dir needs a value"},
-      {{"--window", "540"}, "\"540\""}, {{"--window", "540x960px"}, "540x960px"},
-      {{"--window", "0x960"}, "0x960"}, {{"--window", "99999999999x960"}, "99999999999x960"},
+      {{"--fast"}, "--fast"},
+      {{"--data-dir"}, "--data-dir needs a value"},
+      {{"--window", "540"}, "\"540\""},
+      {{"--window", "540x960px"}, "540x960px"},
+      {{"--window", "0x960"}, "0x960"},
+      {{"--window", "99999999999x960"}, "99999999999x960"},
+      {{"--redraw", "sometimes"}, "sometimes"},
   };
   for (const auto& [arguments, cause] : cases) {
     Launch(arguments);

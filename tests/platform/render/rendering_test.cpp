@@ -4,6 +4,7 @@
 
 #include "platform/kits/rope/rope_renderer.h"
 #include "platform/render/camera.h"
+#include "platform/render/frame_changes.h"
 #include "platform/render/light.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/mesh_renderer.h"
@@ -80,6 +81,62 @@ TEST_F(RenderingTest, TheStillKeyChangesExactlyWhenTheStillPictureWould) {
     const std::uint64_t before = key();
     change();
     EXPECT_EQ(key() != before, redraws) << name;
+  }
+}
+
+TEST_F(RenderingTest, OnlyTheOverlaysMovesAreChangesInPart) {
+  MeshRenderer& hole = Place("Looks/Hole");
+  const auto atlas = std::make_shared<Texture>(4, 4);
+  struct Quad {
+    float left, bottom, size;
+    PackedColor tint;
+  };
+  std::vector<Quad> quads = {{10, 10, 20, {}}, {200, 300, 50, {}}};
+  Rendering::OnDrawOverlay() += [&](DrawList& list) {
+    for (const auto& [left, bottom, size, tint] : quads) {
+      const float right = left + size, top = bottom + size;
+      list.AddQuad(atlas, {{{left, bottom, 0, 1, tint},
+                            {left, top, 0, 0, tint},
+                            {right, top, 1, 0, tint},
+                            {right, bottom, 1, 1, tint}}});
+    }
+  };
+  const PixelBox window{0, 0, Screen::Width(), Screen::Height()};
+  FrameChanges changes;
+  changes.Take(Rendering::BuildFrame());
+  const struct {
+    const char* name;
+    Action<> change;
+    std::optional<PixelBox> changed;
+  } cases[] = {
+      {"nothing", [] {}, std::nullopt},
+      // The box holds where it was and where it is, with a pixel to spare on each side.
+      {"a quad moves", [&] { quads[0].left = 50.5f; }, PixelBox{9, 9, 63, 22}},
+      {"a quad darkens",
+       [&] {
+         quads[1].tint = {9, 9, 9, 255};
+       },
+       PixelBox{199, 299, 52, 52}},
+      {"a quad moves out", [&] { quads[1].left = 1e6f; }, PixelBox{199, 299, window.width - 199, 52}},
+      {"it moves on beyond", [&] { quads[1].left = 2e6f; }, std::nullopt},
+      {"a quad comes",
+       [&] {
+         quads.push_back({0, 0, 1, {}});
+       },
+       window},
+      {"the hole moves",
+       [&] {
+         hole.GetTransform().SetPosition({1, 0, 0});
+       },
+       window},
+      {"the atlas is written", [&] { atlas->Clear(); }, window},
+      {"its colour changes", [&] { hole.SharedMaterial()->SetColor(Color::Red()); }, window},
+      {"the window grows", [] { Screen::SetSize(1080, 1920); }, PixelBox{0, 0, 1080, 1920}},
+      {"the window's pixels are lost", [&] { changes.Forget(); }, PixelBox{0, 0, 1080, 1920}},
+  };
+  for (const auto& [name, change, changed] : cases) {
+    change();
+    EXPECT_EQ(changes.Take(Rendering::BuildFrame()), changed) << name;
   }
 }
 
