@@ -22,12 +22,19 @@ class GlDevice {
   GlDevice(const GlDevice&) = delete;
   GlDevice& operator=(const GlDevice&) = delete;
 
-  // Draws into the window's back buffer. A shader that does not compile is logged once and draws nothing.
+  // Draws into the window's back buffer, the frame's warm-ups first. A shader that does not compile is logged
+  // once and draws nothing.
   void Draw(const Frame& frame);
 
  private:
   struct Buffers {
     GLuint array = 0, vertices = 0, indices = 0;
+  };
+  // What passes are drawn with before they are shown: a triangle that covers the picture with every
+  // attribute that a shader may read, and a small still layer.
+  struct Rehearsal {
+    Buffers triangle;
+    GLuint framebuffer = 0, pixels = 0;
   };
   // The picture that a view's still passes made when they last changed.
   struct StillLayer {
@@ -36,6 +43,8 @@ class GlDevice {
     std::optional<std::uint64_t> key;
   };
 
+  static Rehearsal MakeRehearsal();
+  void WarmUp(const Frame& frame, const DrawItem& item);
   void DrawView(const Frame& frame, const View& view);
   void CopyStillLayer(const Frame& frame, const View& view);
   void DrawItems(const Frame& frame, const View& view, std::span<const DrawItem> items);
@@ -48,6 +57,8 @@ class GlDevice {
   GlProgram overlayProgram_;
   Buffers scene_, overlay_;
   StillLayer still_;
+  std::optional<Rehearsal> rehearsal_;
+  Texture pictureStandIn_;
 };
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include "platform/audio/mixer.h"
 #include "platform/core/clipboard.h"
 #include "platform/core/log.h"
+#include "platform/host/frame_log.h"
 #include "platform/host/frame_pacer.h"
 #include "platform/host/gl_device.h"
 #include "platform/host/input_events.h"
@@ -74,13 +75,16 @@ class Host {
   }
 
   void RunFrame() {
+    frameLog_.FrameBegins();
     const Vector2Int size = window_.PixelSize();
     Screen::SetSize(size.x, size.y);
     world_.Step(pacer_.Tick());
     window_.Present();
     FollowTextEntry();
     Device::Get().sleepTimeout == Device::kNeverSleep ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+    frameLog_.WorkEnds();
     pacer_.Wait(Application::TargetFrameRate(), window_.RefreshRate());
+    frameLog_.FrameEnds();
   }
 
   void Idle() {
@@ -113,6 +117,7 @@ class Host {
   GlDevice device_;
   World world_;
   FramePacer pacer_;
+  FrameLog frameLog_;
 };
 
 }  // namespace

@@ -58,6 +58,10 @@ void AddLoader(const Type& type, std::vector<std::string> extensions, Loader loa
 std::optional<std::string> ReadFile(std::string_view file);
 Json ReadJson(std::string_view file);  // The asset error when it is missing or malformed.
 
+// The names of the files in one folder of the asset folder that end in `extension`, without it, sorted:
+// List("Materials", ".json") gives "Materials/Board" and so on.
+std::vector<std::string> List(std::string_view folder, std::string_view extension);
+
 const std::string& Folder();
 void SetFolder(std::string folder);
 // Stands in for a file, or with no bytes hides it, for the rest of the world. For tests and tools.
