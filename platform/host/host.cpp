@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <utility>
 
 #include "platform/audio/mixer.h"
 #include "platform/core/clipboard.h"
@@ -19,6 +20,7 @@
 #include "platform/scene/resources.h"
 #include "platform/scene/screen.h"
 #include "platform/ui/picture.h"
+#include "platform/ui/raster_cache.h"
 
 namespace platform {
 namespace {
@@ -46,7 +48,8 @@ class Host {
  public:
   explicit Host(const HostOptions& options)
       : window_(options.title, {options.world.width, options.world.height}),
-        world_(SizedTo(window_, options.world)) {
+        world_(SizedTo(window_, options.world)),
+        icon_(options.icon) {
     Clipboard::SetBackend([] { return TakeText(SDL_GetClipboardText()); },
                           [](const std::string& text) { SDL_SetClipboardText(text.c_str()); });
     Application::SetSystemMemoryMegabytes(SDL_GetSystemRAM());
@@ -54,7 +57,6 @@ class Host {
     Mixer::Open(AudioOutput::Kind::Device);
     Application::LinkOpened() += OpenLink;
     Rendering::SetTarget({&device_, &GlDevice::Draw});
-    Guarded([&] { ShowIcon(options.icon); });
   }
 
   ~Host() { Clipboard::SetBackend(nullptr, nullptr); }
@@ -68,9 +70,12 @@ class Host {
   }
 
  private:
-  void ShowIcon(const std::string& file) {
-    if (const auto bytes = Resources::ReadFile(file)) {
-      window_.SetIcon(*Picture(*bytes).Rasterise(kIconPixels, kIconPixels));
+  // Not before the first frame, which does not show it.
+  void ShowIcon() {
+    if (const auto bytes = Resources::ReadFile(std::exchange(icon_, ""))) {
+      const Picture picture(*bytes);
+      const std::string key = RasterCache::KeyOf(picture);
+      window_.SetIcon(*RasterCache::Rasterise(RasterCache::Folder(), key, picture, kIconPixels, kIconPixels));
     }
   }
 
@@ -80,6 +85,7 @@ class Host {
     Screen::SetSize(size.x, size.y);
     world_.Step(pacer_.Tick());
     window_.Present();
+    if (!icon_.empty()) Guarded([&] { ShowIcon(); });
     FollowTextEntry();
     Device::Get().sleepTimeout == Device::kNeverSleep ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
     frameLog_.WorkEnds();
@@ -118,6 +124,7 @@ class Host {
   World world_;
   FramePacer pacer_;
   FrameLog frameLog_;
+  std::string icon_;  // until it is shown
 };
 
 }  // namespace
