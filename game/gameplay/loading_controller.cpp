@@ -5,9 +5,12 @@
 #include "game/gameplay/config_controller.h"
 #include "game/gameplay/constant.h"
 #include "platform/core/format.h"
+#include "platform/core/log.h"
 #include "platform/core/numeric.h"
 #include "platform/core/registry.h"
 #include "platform/kits/tween/ui_tweens.h"
+#include "platform/render/material.h"
+#include "platform/render/rendering.h"
 #include "platform/scene/application.h"
 #include "platform/scene/routine.h"
 
@@ -18,6 +21,7 @@ using namespace platform;
 namespace {
 
 constexpr float kFillTarget = 5;  // Well past full, so the bar fills early and rests.
+constexpr const char* kMaterials = "Materials";
 
 }  // namespace
 
@@ -39,6 +43,18 @@ void LoadingController::OnStart() {
       })
       .OnComplete([this] { _flagDoneProgress = true; });
   StartAsync(*this, WaitProcess());
+  StartAsync(*this, PrepareMaterials());
+}
+
+// The bar's frames have time to spare, and the first frame of a level would otherwise wait for the driver.
+// The first frame is left alone, so that the bar shows at once.
+Task<> LoadingController::PrepareMaterials() {
+  co_await NextFrame();
+  std::vector<Ref<Material>> materials;
+  for (const std::string& name : Resources::List(kMaterials, ".json")) {
+    Guarded([&] { materials.push_back(Resources::Load<Material>(name)); });
+  }
+  Rendering::Prepare(materials);
 }
 
 Task<> LoadingController::WaitProcess() {

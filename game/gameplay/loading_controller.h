@@ -23,6 +23,7 @@ class LoadingController : public platform::Component {
 
  private:
   platform::Task<> WaitProcess();
+  platform::Task<> PrepareMaterials();
 
   bool _flagDoneProgress = false;
   std::shared_ptr<platform::SceneOperation> _operation;

@@ -74,13 +74,43 @@ void ClearTo(Color color) {
   glClear(GL_COLOR_BUFFER_BIT);
 }
 
+// Drivers compile apart for sizes that are powers of two, which neither windows nor art are as a rule.
+constexpr int kRehearsalPixels = 3;
+
 bool FillsWindow(const Frame& frame, const View& view) {
   return view.viewport == PixelBox{0, 0, frame.Width(), frame.Height()};
 }
 
 }  // namespace
 
-GlDevice::GlDevice() : overlayProgram_("the overlay shader", kOverlayShader) {
+GlDevice::Rehearsal GlDevice::MakeRehearsal() {
+  Rehearsal rehearsal;
+  CreateAndBind(rehearsal.triangle);
+  DescribeAttribute<Vertex>(Attribute::Position, 3, offsetof(Vertex, position));
+  DescribeAttribute<Vertex>(Attribute::Normal, 3, offsetof(Vertex, normal));
+  DescribeAttribute<Vertex>(Attribute::Uv, 2, offsetof(Vertex, uv));
+  DescribeAttribute<Vertex>(Attribute::Color, 4, offsetof(Vertex, color));
+  const Vertex vertices[] = {{{-1, -1, 0}, {0, 0, 1}, {0, 0}, {}},
+                             {{3, -1, 0}, {0, 0, 1}, {2, 0}, {}},
+                             {{-1, 3, 0}, {0, 0, 1}, {0, 2}, {}}};
+  const std::uint32_t indices[] = {0, 1, 2};
+  glBufferData(GL_ARRAY_BUFFER, sizeof vertices, vertices, GL_STATIC_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof indices, indices, GL_STATIC_DRAW);
+
+  // Of the same kind as the still layer.
+  glGenFramebuffers(1, &rehearsal.framebuffer);
+  glGenRenderbuffers(1, &rehearsal.pixels);
+  glBindFramebuffer(GL_FRAMEBUFFER, rehearsal.framebuffer);
+  glBindRenderbuffer(GL_RENDERBUFFER, rehearsal.pixels);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, kRehearsalPixels, kRehearsalPixels);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, rehearsal.pixels);
+  return rehearsal;
+}
+
+GlDevice::GlDevice()
+    : overlayProgram_("the overlay shader", kOverlayShader),
+      pictureStandIn_(kRehearsalPixels, kRehearsalPixels, PixelFormat::Rgba,
+                      std::vector<std::uint8_t>(4 * kRehearsalPixels * kRehearsalPixels, 255)) {
   CreateAndBind(scene_);
   DescribeAttribute<Vertex>(Attribute::Position, 3, offsetof(Vertex, position));
   DescribeAttribute<Vertex>(Attribute::Normal, 3, offsetof(Vertex, normal));
@@ -110,10 +140,20 @@ GlDevice::~GlDevice() {
   glDeleteRenderbuffers(1, &still_.pixels);
   glDeleteFramebuffers(1, &canvas_.framebuffer);
   glDeleteRenderbuffers(1, &canvas_.pixels);
+  if (rehearsal_) {
+    glDeleteVertexArrays(1, &rehearsal_->triangle.array);
+    glDeleteBuffers(1, &rehearsal_->triangle.vertices);
+    glDeleteBuffers(1, &rehearsal_->triangle.indices);
+    glDeleteFramebuffers(1, &rehearsal_->framebuffer);
+    glDeleteRenderbuffers(1, &rehearsal_->pixels);
+  }
 }
 
 void GlDevice::Draw(const Frame& frame, std::optional<PixelBox> only, bool keeps) {
   textures_.FreeUnused();
+  // A part's box belongs to the frame it was asked for, not to the warm-ups before it.
+  only_.reset();
+  for (const DrawItem& item : frame.warmUps) WarmUp(frame, item);
   const int width = frame.Width(), height = frame.Height();
   if (only == PixelBox{0, 0, width, height}) only.reset();
   if (canvas_.width != width || canvas_.height != height) {
@@ -168,6 +208,45 @@ void GlDevice::ReadPixels(int width, int height, std::vector<std::uint8_t>& pixe
   glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+// A driver compiles for the target too, so a pass is drawn where it will be: a still pass in a small still
+// layer, any other in the window's corner, which the frame then covers.
+void GlDevice::WarmUp(const Frame& frame, const DrawItem& item) {
+  const GlProgram* program = ProgramFor(*item.pass->code);
+  if (!program) return;
+  if (!rehearsal_) rehearsal_ = MakeRehearsal();
+  glBindFramebuffer(GL_FRAMEBUFFER, item.pass->still ? rehearsal_->framebuffer : 0);
+  glBindVertexArray(rehearsal_->triangle.array);
+  glViewport(0, 0, kRehearsalPixels, kRehearsalPixels);
+  ClipTo(PixelBox{0, 0, kRehearsalPixels, kRehearsalPixels});
+  View view;
+  view.viewProjection = Matrix4x4::Identity();
+  view.eye = {0, 0, 1, 0};
+  program->Use();
+  program->SetView(view, frame.lighting);
+  Switch(GL_BLEND, item.pass->blend);
+  Switch(GL_DEPTH_TEST, item.pass->depth != DepthUse::Ignore);
+  glDepthMask(item.pass->depth == DepthUse::Write);
+  program->SetModel(Matrix4x4::Identity());
+  SetProperties(*program, item);
+  DrawTriangles(0, 3);
+  // Drivers compile for the kind of texture too: the white one stands for none, this one for a picture.
+  bool samples = false;
+  for (const GlProgram::Property& property : program->Properties()) {
+    if (property.type != GL_SAMPLER_2D) continue;
+    textures_.Bind(property.textureUnit, &pictureStandIn_);
+    samples = true;
+  }
+  if (samples) DrawTriangles(0, 3);
+  if (item.pass->still) {
+    // The still layer's copy to the window is a draw of the driver's own.
+    ClipTo({});
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, kRehearsalPixels, kRehearsalPixels, 0, 0, kRehearsalPixels, kRehearsalPixels,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 

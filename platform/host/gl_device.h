@@ -23,7 +23,8 @@ class GlDevice {
   GlDevice(const GlDevice&) = delete;
   GlDevice& operator=(const GlDevice&) = delete;
 
-  // Draws into the window's back buffer. A shader that does not compile is logged once and draws nothing.
+  // Draws into the window's back buffer, the frame's warm-ups first. A shader that does not compile is logged
+  // once and draws nothing.
   // With `only`, the pixels outside that box are those of the frame drawn before, if it was of the same size.
   // Without `keeps`, the frame is drawn whole and the next part is drawn as if this frame had not been.
   void Draw(const Frame& frame, std::optional<PixelBox> only = std::nullopt, bool keeps = true);
@@ -33,6 +34,12 @@ class GlDevice {
  private:
   struct Buffers {
     GLuint array = 0, vertices = 0, indices = 0;
+  };
+  // What passes are drawn with before they are shown: a triangle that covers the picture with every
+  // attribute that a shader may read, and a small still layer.
+  struct Rehearsal {
+    Buffers triangle;
+    GLuint framebuffer = 0, pixels = 0;
   };
   // The picture that a view's still passes made when they last changed.
   struct StillLayer {
@@ -53,6 +60,8 @@ class GlDevice {
   // The colours within `box`, or all of them.
   static void Copy(GLuint from, GLuint to, int width, int height, const std::optional<PixelBox>& box);
   void ClipTo(std::optional<PixelBox> box) const;
+  static Rehearsal MakeRehearsal();
+  void WarmUp(const Frame& frame, const DrawItem& item);
   void DrawView(const Frame& frame, const View& view);
   void CopyStillLayer(const Frame& frame, const View& view);
   void DrawItems(const Frame& frame, const View& view, std::span<const DrawItem> items);
@@ -67,6 +76,8 @@ class GlDevice {
   StillLayer still_;
   Canvas canvas_;
   std::optional<PixelBox> only_;
+  std::optional<Rehearsal> rehearsal_;
+  Texture pictureStandIn_;
 };
 
 }  // namespace platform

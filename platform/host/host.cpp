@@ -5,11 +5,13 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/audio/mixer.h"
 #include "platform/core/clipboard.h"
 #include "platform/core/log.h"
+#include "platform/host/frame_log.h"
 #include "platform/host/frame_pacer.h"
 #include "platform/host/gl_device.h"
 #include "platform/host/input_events.h"
@@ -23,6 +25,7 @@
 #include "platform/scene/screen.h"
 #include "platform/scene/time.h"
 #include "platform/ui/picture.h"
+#include "platform/ui/raster_cache.h"
 
 namespace platform {
 namespace {
@@ -51,7 +54,8 @@ class Host {
   explicit Host(const HostOptions& options)
       : redraw_(options.redraw),
         window_(options.title, {options.world.width, options.world.height}),
-        world_(SizedTo(window_, options.world)) {
+        world_(SizedTo(window_, options.world)),
+        icon_(options.icon) {
     Clipboard::SetBackend([] { return TakeText(SDL_GetClipboardText()); },
                           [](const std::string& text) { SDL_SetClipboardText(text.c_str()); });
     Application::SetSystemMemoryMegabytes(SDL_GetSystemRAM());
@@ -59,7 +63,6 @@ class Host {
     Mixer::Open(AudioOutput::Kind::Device);
     Application::LinkOpened() += OpenLink;
     Rendering::SetTarget({this, &Host::Draw});
-    Guarded([&] { ShowIcon(options.icon); });
   }
 
   ~Host() { Clipboard::SetBackend(nullptr, nullptr); }
@@ -78,26 +81,35 @@ class Host {
   }
 
  private:
-  void ShowIcon(const std::string& file) {
-    if (const auto bytes = Resources::ReadFile(file)) {
-      window_.SetIcon(*Picture(*bytes).Rasterise(kIconPixels, kIconPixels));
+  // Not before the first frame, which does not show it.
+  void ShowIcon() {
+    if (const auto bytes = Resources::ReadFile(std::exchange(icon_, ""))) {
+      const Picture picture(*bytes);
+      const std::string key = RasterCache::KeyOf(picture);
+      window_.SetIcon(*RasterCache::Rasterise(RasterCache::Folder(), key, picture, kIconPixels, kIconPixels));
     }
   }
 
   void RunFrame() {
+    frameLog_.FrameBegins();
     const Vector2Int size = window_.PixelSize();
     Screen::SetSize(size.x, size.y);
     drawn_ = false;
     world_.Step(pacer_.Tick());
     if (drawn_) window_.Present();
+    if (!icon_.empty()) Guarded([&] { ShowIcon(); });
     FollowTextEntry();
     Device::Get().sleepTimeout == Device::kNeverSleep ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+    frameLog_.WorkEnds();
     pacer_.Wait(Application::TargetFrameRate(), window_.RefreshRate(), drawn_);
+    frameLog_.FrameEnds();
   }
 
   // The world's frame, or as much of it as would look different from the one on screen.
   void Draw(const Frame& frame) {
-    const std::optional<PixelBox> changed = changes_.Take(frame);
+    std::optional<PixelBox> changed = changes_.Take(frame);
+    // A warm-up draws out of sight, and only a whole frame is sure to cover it again.
+    if (!frame.warmUps.empty()) changed = PixelBox{0, 0, frame.Width(), frame.Height()};
     if (redraw_ == Redraw::Checked) return Check(frame, changed);
     if (redraw_ == Redraw::Always) {
       device_.Draw(frame);
@@ -171,6 +183,8 @@ class Host {
   GlDevice device_;
   World world_;
   FramePacer pacer_;
+  FrameLog frameLog_;
+  std::string icon_;  // until it is shown
 };
 
 }  // namespace

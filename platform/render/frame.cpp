@@ -45,6 +45,7 @@ void Frame::Reset(int width, int height) {
   width_ = width;
   height_ = height;
   lighting = {};
+  warmUps.clear();
   views_.clear();
   items_.clear();
   vertices_.clear();

@@ -109,6 +109,9 @@ class Frame {
 
   Lighting lighting;
   DrawList overlay;
+  // Passes of materials that no view shows, for the device to draw once out of sight, so that it is ready
+  // for the frame that shows them. Only their material and pass are set.
+  std::vector<DrawItem> warmUps;
 
  private:
   // Appends the vertices, and `pattern` once for every `stride` of them, `repeats` times.

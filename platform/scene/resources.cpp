@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 
 #include "platform/core/file.h"
 #include "platform/scene/asset_reader.h"
@@ -113,6 +114,29 @@ Json ReadJson(std::string_view file) {
   const std::optional<std::string> text = ReadFile(file);
   if (!text) throw AssetError(std::string(file) + ": no such file in " + Folder());
   return ParseFile(std::string(file), *text);
+}
+
+std::vector<std::string> List(std::string_view folder, std::string_view extension) {
+  const State& state = PerWorld<State>();
+  const std::string prefix = std::string(folder) + "/";
+  std::set<std::string> files;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(state.folder + "/" + prefix, error)) {
+    if (entry.is_regular_file(error)) files.insert(prefix + entry.path().filename().string());
+  }
+  for (const auto& [file, bytes] : state.overrides) {
+    if (!file.starts_with(prefix) || file.find('/', prefix.size()) != file.npos) continue;
+    if (bytes) {
+      files.insert(file);
+    } else {
+      files.erase(file);
+    }
+  }
+  std::vector<std::string> names;
+  for (const std::string& file : files) {
+    if (file.ends_with(extension)) names.push_back(file.substr(0, file.size() - extension.size()));
+  }
+  return names;
 }
 
 const std::string& Folder() { return PerWorld<State>().folder; }

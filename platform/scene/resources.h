@@ -61,6 +61,10 @@ Json ReadJson(std::string_view file);  // The asset error when it is missing or 
 // Its size in bytes, without reading it; none when there is no such file or it can't be measured.
 std::optional<std::uintmax_t> FileSize(std::string_view file);
 
+// The names of the files in one folder of the asset folder that end in `extension`, without it, sorted:
+// List("Materials", ".json") gives "Materials/Board" and so on.
+std::vector<std::string> List(std::string_view folder, std::string_view extension);
+
 const std::string& Folder();
 void SetFolder(std::string folder);
 // Stands in for a file, or with no bytes hides it, for the rest of the world. For tests and tools.

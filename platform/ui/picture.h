@@ -22,6 +22,7 @@ class Picture {
   float Width() const { return width_; }
   float Height() const { return height_; }
   const Borders& GetBorders() const { return borders_; }
+  const std::string& FileBytes() const { return bytes_; }
 
   // A PNG is only ever made smaller. The format error when the body of the file is damaged.
   TexturePtr Rasterise(int width, int height) const;

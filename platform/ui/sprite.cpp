@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/log.h"
+#include "platform/ui/raster_cache.h"
 
 namespace platform {
 namespace {
@@ -22,7 +23,10 @@ TexturePtr Sprite::TextureFor(Vector2 pixels) {
   if (found == rasters_.end()) {
     if (rasters_.size() == kKeptSizes) rasters_.pop_back();
     try {
-      found = rasters_.insert(rasters_.end(), {size, picture_.Rasterise(size.x, size.y)});
+      if (cacheKey_.empty()) cacheKey_ = RasterCache::KeyOf(picture_);
+      const TexturePtr texture =
+          RasterCache::Rasterise(RasterCache::Folder(), cacheKey_, picture_, size.x, size.y);
+      found = rasters_.insert(rasters_.end(), {size, texture});
     } catch (const FormatError& error) {
       Log::Error(Name() + ": " + error.Message());
       return blank_ = std::make_shared<Texture>(1, 1);

@@ -21,8 +21,8 @@ class Sprite : public Asset {
   Rect TextureRect() const { return {Vector2::Zero(), NativeSize()}; }
   const Borders& GetBorders() const { return picture_.GetBorders(); }
 
-  // The whole picture at about this many pixels. The last few sizes are kept. A damaged picture is reported
-  // once and drawn as nothing.
+  // The whole picture at about this many pixels. The last few sizes are kept, and every size in the raster
+  // cache. A damaged picture is reported once and drawn as nothing.
   TexturePtr TextureFor(Vector2 pixels);
 
  private:
@@ -32,6 +32,7 @@ class Sprite : public Asset {
   };
 
   Picture picture_;
+  std::string cacheKey_;         // made when first needed
   std::vector<Raster> rasters_;  // the most recently used first
   TexturePtr blank_;             // set once the picture has proved damaged
 };

@@ -7,6 +7,7 @@
 #include "platform/render/frame_changes.h"
 #include "platform/render/light.h"
 #include "platform/render/line_renderer.h"
+#include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_emitter.h"
 #include "platform/scene/screen.h"
@@ -170,6 +171,35 @@ TEST_F(RenderingTest, RefusesAssetsThatCouldNotBeDrawn) {
     const std::string json = R"({"components": {"MeshRenderer": {)" + fields + "}}}";
     EXPECT_THAT([&] { Spawn(json); }, testing::ThrowsMessage<AssetError>(HasSubstr(complaint)));
   }
+}
+
+TEST_F(RenderingTest, PreparesEachShaderInEachStateOnceAndOneAFrame) {
+  const auto holeIn = [](bool still, DepthUse depth) {
+    Material& material = Resources::Create<Material>();
+    ShaderPass pass;
+    pass.sources = {"Shaders/look", "Shaders/decal", "Shaders/hole"};
+    pass.still = still;
+    pass.depth = depth;
+    material.SetPasses({pass});
+    return Ref<Material>(material);
+  };
+  const Ref<Material> gone = holeIn(false, DepthUse::Test);
+  const Ref<Material> materials[] = {
+      Resources::Load<Material>("Materials/PinRed"), Resources::Load<Material>("Materials/PinBlue"), gone,
+      Resources::Load<Material>("Materials/Hole"), holeIn(false, DepthUse::Ignore)};
+  Rendering::Prepare(materials);
+  DestroyImmediate(gone);
+
+  std::vector<std::string> prepared;
+  for (int frame = 0; frame < 8; ++frame) {
+    const auto warmUps = Rendering::BuildFrame().warmUps;
+    ASSERT_LE(warmUps.size(), 1u) << frame;
+    for (const DrawItem& item : warmUps) {
+      prepared.push_back(item.pass->code->name + (item.pass->still ? " still" : ""));
+    }
+  }
+  EXPECT_THAT(prepared, ElementsAre("the unlit shader", "Shaders/cap_shadow.glsl", "Shaders/pin.glsl",
+                                    "Shaders/hole.glsl still", "Shaders/hole.glsl"));
 }
 
 TEST_F(RenderingTest, BoundsFollowTheTransform) {

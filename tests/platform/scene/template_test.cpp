@@ -75,6 +75,19 @@ TEST_F(Templates, AWrongFileIsRefusedByNameAndFieldAndAnAbsentOneIsNone) {
   EXPECT_FALSE(Resources::Load<SceneObject>("Absent"));
 }
 
+TEST_F(Templates, AFolderListsItsOwnFilesOfAKindWithTheFilesStoodInForOrHidden) {
+  Resources::OverrideFile("Materials/Extra.json", "{}");
+  Resources::OverrideFile("Materials/Dot.json", std::nullopt);
+  Resources::OverrideFile("Materials/Inner/Deeper.json", "{}");
+  const std::vector<std::string> names = Resources::List("Materials", ".json");
+  EXPECT_THAT(names, testing::IsSupersetOf({"Materials/Board", "Materials/Extra", "Materials/PinRed"}));
+  EXPECT_THAT(names,
+              testing::Not(testing::Contains(testing::AnyOf("Materials/Dot", "Materials/Inner/Deeper"))));
+  EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
+  EXPECT_THAT(Resources::List("Shaders", ".json"), testing::IsEmpty());
+  EXPECT_THAT(Resources::List("Nowhere", ".json"), testing::IsEmpty());
+}
+
 TEST_F(Templates, ReparentingKeepsAnObjectWhereItIs) {
   Transform& parent = Spawn(R"({"components": {"Transform":
       {"localPosition": [1, 2, 3], "localEulerAngles": [0, 90, 0], "localScale": [2, 2, 2]}}})")
