@@ -70,9 +70,9 @@ class Host {
       Application::IsPaused() ? Idle() : RunFrame();
     }
     if (redraw_ == Redraw::Checked) {
-      Log::Message("Checked " + std::to_string(checks_.frames) +
-                   " frames: " + std::to_string(checks_.unchanged) + " unchanged, " +
-                   std::to_string(checks_.inPart) + " changed in part.");
+      Log::Message("Checked " + std::to_string(checks_.frames) + " frames: " +
+                   std::to_string(checks_.unchanged) + " unchanged, " + std::to_string(checks_.inPart) +
+                   " changed in part, " + std::to_string(checks_.presentedInPart) + " presented in part.");
     }
     return *Application::RequestedExitCode();
   }
@@ -88,16 +88,22 @@ class Host {
     const Vector2Int size = window_.PixelSize();
     Screen::SetSize(size.x, size.y);
     drawn_ = false;
+    part_.reset();
     world_.Step(pacer_.Tick());
-    if (drawn_) window_.Present();
+    // A part shown alone leaves the back buffer holding the frame, and waits for no display.
+    const bool inPart = drawn_ && window_.Present(part_);
+    if (inPart) device_.BackBufferKept();
+    checks_.presentedInPart += inPart;
     FollowTextEntry();
     Device::Get().sleepTimeout == Device::kNeverSleep ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
-    pacer_.Wait(Application::TargetFrameRate(), window_.RefreshRate(), drawn_);
+    pacer_.Wait(Application::TargetFrameRate(), window_.RefreshRate(), drawn_ && !inPart);
   }
 
   // The world's frame, or as much of it as would look different from the one on screen.
   void Draw(const Frame& frame) {
     const std::optional<PixelBox> changed = changes_.Take(frame);
+    if (redraw_ != Redraw::Always && changed != PixelBox{0, 0, frame.Width(), frame.Height()})
+      part_ = changed;
     if (redraw_ == Redraw::Checked) return Check(frame, changed);
     if (redraw_ == Redraw::Always) {
       device_.Draw(frame);
@@ -162,8 +168,10 @@ class Host {
   Redraw redraw_;
   FrameChanges changes_;
   bool drawn_ = false;  // In this frame.
+  // Outside it, this frame looks as the last one presented.
+  std::optional<PixelBox> part_;
   struct {
-    long frames = 0, unchanged = 0, inPart = 0;
+    long frames = 0, unchanged = 0, inPart = 0, presentedInPart = 0;
     bool missing = false;
   } checks_;
   std::vector<std::uint8_t> shownPixels_, wholePixels_;
