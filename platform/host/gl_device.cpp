@@ -1,6 +1,7 @@
 #include "platform/host/gl_device.h"
 
 #include <cstddef>
+#include <utility>
 
 #include "platform/core/log.h"
 #include "platform/render/material.h"
@@ -156,14 +157,16 @@ void GlDevice::Draw(const Frame& frame, std::optional<PixelBox> only, bool keeps
   for (const DrawItem& item : frame.warmUps) WarmUp(frame, item);
   const int width = frame.Width(), height = frame.Height();
   if (only == PixelBox{0, 0, width, height}) only.reset();
+  bool backKept = std::exchange(backKept_, false);
   if (canvas_.width != width || canvas_.height != height) {
     Fit(canvas_, width, height);
-    canvas_.kept = false;
+    canvas_.kept = backKept = false;
   }
   // A software renderer rounds a little differently in a framebuffer of its own, so even a part is drawn
   // in the window, over the last frame.
-  const bool inPart = keeps && only && canvas_.kept;
-  if (inPart) Copy(canvas_.framebuffer, 0, width, height, std::nullopt);
+  const bool overBack = keeps && only && backKept;
+  const bool inPart = overBack || (keeps && only && canvas_.kept);
+  if (inPart && !overBack) Copy(canvas_.framebuffer, 0, width, height, std::nullopt);
   only_ = inPart ? only : std::nullopt;
   ClipTo({});
   const auto views = frame.Views();
@@ -174,6 +177,11 @@ void GlDevice::Draw(const Frame& frame, std::optional<PixelBox> only, bool keeps
   for (const View& view : views) DrawView(frame, view);
   DrawOverlay(frame);
   if (!keeps) return;
+  if (overBack) {  // The copy is not needed while the window keeps the frame itself.
+    canvas_.kept = false;
+    canvas_.partAsked = true;
+    return;
+  }
   // Where parts are drawn, more are likely to follow; while frames change throughout, nothing is kept.
   canvas_.kept = inPart || only || canvas_.partAsked;
   if (canvas_.kept) Copy(0, canvas_.framebuffer, width, height, only_);

@@ -28,6 +28,9 @@ class GlDevice {
   // With `only`, the pixels outside that box are those of the frame drawn before, if it was of the same size.
   // Without `keeps`, the frame is drawn whole and the next part is drawn as if this frame had not been.
   void Draw(const Frame& frame, std::optional<PixelBox> only = std::nullopt, bool keeps = true);
+  // The window's back buffer still holds the last frame drawn, as a present of a part leaves it: until the
+  // next Draw, which draws a part straight over it.
+  void BackBufferKept() { backKept_ = true; }
   // The window's back buffer, as it is after a Draw, as RGBA bytes, the bottom row first.
   void ReadPixels(int width, int height, std::vector<std::uint8_t>& pixels) const;
 
@@ -78,6 +81,7 @@ class GlDevice {
   std::optional<PixelBox> only_;
   std::optional<Rehearsal> rehearsal_;
   Texture pictureStandIn_;
+  bool backKept_ = false;
 };
 
 }  // namespace platform

@@ -73,9 +73,9 @@ class Host {
       Application::IsPaused() ? Idle() : RunFrame();
     }
     if (redraw_ == Redraw::Checked) {
-      Log::Message("Checked " + std::to_string(checks_.frames) +
-                   " frames: " + std::to_string(checks_.unchanged) + " unchanged, " +
-                   std::to_string(checks_.inPart) + " changed in part.");
+      Log::Message("Checked " + std::to_string(checks_.frames) + " frames: " +
+                   std::to_string(checks_.unchanged) + " unchanged, " + std::to_string(checks_.inPart) +
+                   " changed in part, " + std::to_string(checks_.presentedInPart) + " presented in part.");
     }
     return *Application::RequestedExitCode();
   }
@@ -95,13 +95,17 @@ class Host {
     const Vector2Int size = window_.PixelSize();
     Screen::SetSize(size.x, size.y);
     drawn_ = false;
+    part_.reset();
     world_.Step(pacer_.Tick());
-    if (drawn_) window_.Present();
+    // A part shown alone leaves the back buffer holding the frame, and waits for no display.
+    const bool inPart = drawn_ && window_.Present(part_);
+    if (inPart) device_.BackBufferKept();
+    checks_.presentedInPart += inPart;
     if (!icon_.empty()) Guarded([&] { ShowIcon(); });
     FollowTextEntry();
     Device::Get().sleepTimeout == Device::kNeverSleep ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
     frameLog_.WorkEnds();
-    pacer_.Wait(Application::TargetFrameRate(), window_.RefreshRate(), drawn_);
+    pacer_.Wait(Application::TargetFrameRate(), window_.RefreshRate(), drawn_ && !inPart);
     frameLog_.FrameEnds();
   }
 
@@ -110,6 +114,8 @@ class Host {
     std::optional<PixelBox> changed = changes_.Take(frame);
     // A warm-up draws out of sight, and only a whole frame is sure to cover it again.
     if (!frame.warmUps.empty()) changed = PixelBox{0, 0, frame.Width(), frame.Height()};
+    if (redraw_ != Redraw::Always && changed != PixelBox{0, 0, frame.Width(), frame.Height()})
+      part_ = changed;
     if (redraw_ == Redraw::Checked) return Check(frame, changed);
     if (redraw_ == Redraw::Always) {
       device_.Draw(frame);
@@ -174,8 +180,10 @@ class Host {
   Redraw redraw_;
   FrameChanges changes_;
   bool drawn_ = false;  // In this frame.
+  // Outside it, this frame looks as the last one presented.
+  std::optional<PixelBox> part_;
   struct {
-    long frames = 0, unchanged = 0, inPart = 0;
+    long frames = 0, unchanged = 0, inPart = 0, presentedInPart = 0;
     bool missing = false;
   } checks_;
   std::vector<std::uint8_t> shownPixels_, wholePixels_;

@@ -1,8 +1,10 @@
 #include "platform/host/window.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/error.h"
@@ -25,7 +27,79 @@ void SetHints() {
 #endif
 }
 
+// The name of each extension in a list that spaces separate.
+bool Lists(std::string_view extensions, std::string_view name) {
+  for (std::size_t at = extensions.find(name); at != std::string_view::npos;
+       at = extensions.find(name, at + 1)) {
+    const std::size_t end = at + name.size();
+    if ((at == 0 || extensions[at - 1] == ' ') && (end == extensions.size() || extensions[end] == ' ')) {
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
+
+// GLX's copy of a box of the back buffer into the window, which leaves the back buffer as it was. It is
+// looked up in the GL library that SDL loaded, and only when the context SDL made is GLX's.
+struct Window::SubBufferCopy {
+  using Display = struct _XDisplay;
+  using Drawable = unsigned long;
+  static constexpr int kScreen = 0x800C;  // GLX_SCREEN
+
+  static std::unique_ptr<SubBufferCopy> Find(void* context) {
+    void* library = dlopen("libGL.so.1", RTLD_LAZY | RTLD_NOLOAD);
+    if (!library) return nullptr;
+    auto copy = std::make_unique<SubBufferCopy>();
+    copy->library = library;
+    if (!copy->Look(copy->currentContext, "glXGetCurrentContext") ||
+        !copy->Look(copy->currentDisplay, "glXGetCurrentDisplay") ||
+        !copy->Look(copy->currentDrawable, "glXGetCurrentDrawable") ||
+        !copy->Look(copy->queryContext, "glXQueryContext") ||
+        !copy->Look(copy->queryExtensions, "glXQueryExtensionsString") ||
+        !copy->Look(copy->procAddress, "glXGetProcAddressARB") || copy->currentContext() != context) {
+      return nullptr;
+    }
+    Display* display = copy->currentDisplay();
+    int screen = 0;
+    if (copy->queryContext(display, context, kScreen, &screen) != 0) return nullptr;
+    const char* extensions = copy->queryExtensions(display, screen);
+    if (!extensions || !Lists(extensions, "GLX_MESA_copy_sub_buffer")) return nullptr;
+    copy->copy = reinterpret_cast<decltype(copy->copy)>(
+        copy->procAddress(reinterpret_cast<const unsigned char*>("glXCopySubBufferMESA")));
+    if (!copy->copy) return nullptr;
+    copy->context = context;
+    return copy;
+  }
+
+  ~SubBufferCopy() { dlclose(library); }
+
+  // False when the context is no longer current.
+  bool Show(const PixelBox& box) const {
+    if (currentContext() != context) return false;
+    if (box.width > 0 && box.height > 0) {
+      copy(currentDisplay(), currentDrawable(), box.x, box.y, box.width, box.height);
+    }
+    return true;
+  }
+
+  template <class Function>
+  bool Look(Function& function, const char* name) {
+    function = reinterpret_cast<Function>(dlsym(library, name));
+    return function != nullptr;
+  }
+
+  void* library = nullptr;
+  void* context = nullptr;
+  void* (*currentContext)() = nullptr;
+  Display* (*currentDisplay)() = nullptr;
+  Drawable (*currentDrawable)() = nullptr;
+  int (*queryContext)(Display*, void*, int, int*) = nullptr;
+  const char* (*queryExtensions)(Display*, int) = nullptr;
+  void (*(*procAddress)(const unsigned char*))() = nullptr;
+  void (*copy)(Display*, Drawable, int, int, int, int) = nullptr;
+};
 
 Window::Window(const std::string& title, Vector2Int size) {
   SetHints();
@@ -45,6 +119,7 @@ Window::Window(const std::string& title, Vector2Int size) {
   context_ = SDL_GL_CreateContext(window_);
   if (!context_) Fail("The display offers no OpenGL ES 3");
   SDL_GL_SetSwapInterval(1);
+  copy_ = SubBufferCopy::Find(context_);
 }
 
 Window::~Window() { Close(); }
@@ -56,6 +131,7 @@ void Window::Fail(const std::string& what) {
 }
 
 void Window::Close() {
+  copy_.reset();
   if (context_) SDL_GL_DeleteContext(context_);
   if (window_) SDL_DestroyWindow(window_);
   SDL_Quit();
@@ -96,6 +172,16 @@ void Window::SetIcon(const Texture& icon) {
   SDL_FreeSurface(surface);
 }
 
-void Window::Present() { SDL_GL_SwapWindow(window_); }
+bool Window::Present(std::optional<PixelBox> part) {
+  if (part && copy_) {
+    const Vector2Int size = PixelSize();
+    const int x = std::max(part->x, 0), y = std::max(part->y, 0);
+    const PixelBox inside{x, y, std::min(part->x + part->width, size.x) - x,
+                          std::min(part->y + part->height, size.y) - y};
+    if (copy_->Show(inside)) return true;
+  }
+  SDL_GL_SwapWindow(window_);
+  return false;
+}
 
 }  // namespace platform

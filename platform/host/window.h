@@ -1,9 +1,12 @@
 // The game's window and its GL context. There is one at a time.
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/math/vector.h"
+#include "platform/render/draw_list.h"
 #include "platform/render/texture.h"
 
 struct SDL_Window;
@@ -25,14 +28,19 @@ class Window {
   int RefreshRate() const;
 
   void SetIcon(const Texture& icon);
-  void Present();
+  // Shows the frame drawn. Given the box outside which it looks as the one on screen, it shows just that box
+  // where the window system can do so and promises to leave the back buffer as it is; then it returns true,
+  // without waiting for the display.
+  bool Present(std::optional<PixelBox> part = std::nullopt);
 
  private:
+  struct SubBufferCopy;
   [[noreturn]] void Fail(const std::string& what);
   void Close();
 
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
+  std::unique_ptr<SubBufferCopy> copy_;  // Null where a box can't be shown alone.
 };
 
 }  // namespace platform

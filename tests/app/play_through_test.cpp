@@ -213,9 +213,13 @@ TEST_F(PlayThroughTest, NoFrameThatLooksDifferentIsLeftUndrawn) {
   std::smatch counts;
   const std::string output = game->Output();
   ASSERT_TRUE(std::regex_search(
-      output, counts, std::regex(R"(Checked (\d+) frames: (\d+) unchanged, (\d+) changed in part)")));
+      output, counts,
+      std::regex(
+          R"(Checked (\d+) frames: (\d+) unchanged, (\d+) changed in part, (\d+) presented in part)")));
   EXPECT_GT(std::stoi(counts[2]), 0) << "frames left as they were";
   EXPECT_GT(std::stoi(counts[3]), 0) << "frames drawn in part";
+  // Xvfb's GLX can show a box alone, so parts are drawn straight over the frame that the window kept.
+  EXPECT_GT(std::stoi(counts[4]), 0) << "frames presented in part";
 }
 
 }  // namespace
