@@ -31,8 +31,8 @@ TEST(Error, GuardsThrowOnlyForTheirFault) {
 }
 
 TEST(Error, ThrowersCanStandForAValue) {
-  EXPECT_THROW(std::to_string(Error::ThrowNotYetCompleted<int>()), InvalidOperationError);
-  EXPECT_THROW(std::to_string(Error::ThrowArgumentException<int>("bad")), ArgumentError);
+  EXPECT_THROW((void)std::to_string(Error::ThrowNotYetCompleted<int>()), InvalidOperationError);
+  EXPECT_THROW((void)std::to_string(Error::ThrowArgumentException<int>("bad")), ArgumentError);
 }
 
 }  // namespace
