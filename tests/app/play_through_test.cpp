@@ -202,6 +202,10 @@ TEST_F(PlayThroughTest, NoFrameThatLooksDifferentIsLeftUndrawn) {
   Sleep(2);  // Confetti.
   tap(kMainButton, 4);
   ASSERT_TRUE(Shows(IsInGame));
+  tap({143, 132}, 2);         // The testing aids' lose button,
+  ASSERT_TRUE(Shows(IsWin));  // whose screen has the win screen's shade and main button,
+  tap(kMainButton, 2);        // which plays the level again.
+  ASSERT_TRUE(Shows(IsInGame));
   display.Xdotool({"windowsize", "{window}", "600", "800"});
   Sleep(1);
   display.Xdotool({"windowunmap", "--sync", "{window}", "windowmap", "--sync", "{window}"});
