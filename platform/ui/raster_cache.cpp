@@ -87,6 +87,8 @@ void Trim(const fs::path& folder, std::uintmax_t keptBytes) {
   }
 }
 
+// Not through ReplaceFile: a raster is only a copy, so it waits for no disk sync on the first frame, and a
+// file that a crash or a power cut cuts short fails its checksum and is made again.
 void Write(const fs::path& folder, const fs::path& file, const Texture& texture, std::uintmax_t keptBytes) {
   const auto pixels = texture.Pixels();
   Header header{};
