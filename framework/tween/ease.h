@@ -41,12 +41,12 @@ class EaseDelegate {
   EaseDelegate(std::nullptr_t) {}  // NOLINT: empty, as a function would be.
 
   // Any callable (a, b, t) -> float. Its copy is shared by the copies of the delegate; a null function
-  // pointer makes an empty delegate.
+  // pointer, or a function object that says it is empty (an empty std::function), makes an empty delegate.
   template <class F>
   requires(!std::is_same_v<std::decay_t<F>, EaseDelegate> &&
            std::is_invocable_r_v<float, const F&, float, float, float>) EaseDelegate(F function)  // NOLINT
   {
-    if constexpr (std::is_pointer_v<F>) {
+    if constexpr (std::is_pointer_v<F> || requires { function.operator bool(); }) {
       if (!function) return;
     }
     call_ = [](const void* state, float a, float b, float t) -> float {

@@ -12,7 +12,7 @@ bool GroupTween::Add(const TweenPtr& tween) {
 void GroupTween::OnTweenStart(bool isCompletingInstantly) {
   const auto start = [&](Tween& child) { child.Start(isCompletingInstantly); };
   _playingTweens.Assign(_tweens);
-  if (_playingTweens.Sweep(start) && _playingTweens.Empty()) NewMarkCompleted();
+  if (_playingTweens.Sweep(start) && _playingTweens.Empty()) EndRunInStart();
 }
 
 void GroupTween::OnTweenUpdate() {

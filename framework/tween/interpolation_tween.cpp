@@ -26,7 +26,7 @@ void InterpolationTween::OnTweenStart(bool) {
     tweener.Start();
   };
   _playingTweeners.Assign(_tweeners);
-  if (_playingTweeners.Sweep(start) && _playingTweeners.Empty()) NewMarkCompleted();
+  if (_playingTweeners.Sweep(start) && _playingTweeners.Empty()) EndRunInStart();
 }
 
 void InterpolationTween::OnTweenKill() { _playingTweeners.Drain(std::mem_fn(&ITweener::Kill)); }

@@ -55,7 +55,7 @@ void Sequence::JoinResetableCallback(Action<> callback, Action<> reset, bool cal
 
 void Sequence::OnTweenStart(bool isCompletingInstantly) {
   _playingTweens.Assign(_tweens);
-  if (_playingTweens.Empty()) return NewMarkCompleted();
+  if (_playingTweens.Empty()) return EndRunInStart();
   _playingTweens.Front().Start(isCompletingInstantly);
 }
 

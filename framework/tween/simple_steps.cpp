@@ -8,7 +8,7 @@ TweenPtr CallbackTween::Delay(float) { throw NotImplementedError("Delay() can no
 
 void CallbackTween::OnTweenStart(bool isCompletingInstantly) {
   if (!isCompletingInstantly || _callIfCompletingInstantly) _action();
-  NewMarkCompleted();
+  EndRunInStart();
 }
 
 TweenPtr ResetableCallbackTween::Delay(float) {

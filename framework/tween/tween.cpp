@@ -1,5 +1,7 @@
 #include "framework/tween/tween.h"
 
+#include <utility>
+
 #include "framework/math/compare.h"
 #include "framework/runtime/runtime.h"
 #include "framework/tween/interpolation_tween.h"
@@ -142,27 +144,58 @@ TweenPtr Tween::Delay(float seconds) {
   return shared_from_this();
 }
 
+// A run that ends as the last step of its kind's start and begins a loop would have that loop's start run
+// inside its own, and so on for every loop, each late-start and loop callback waiting for the starts below
+// it to return. Here the loops that would nest run one after another, and the callbacks they owe follow in
+// the order the nested calls would give: for each loop begun here, innermost first, its late start and then
+// its loop callback; the late start of this call comes last.
 void Tween::Start(bool isCompletingInstantly) {
   const auto self = shared_from_this();
-  {
-    const DepthScope depth(startsUnderWay_);
-    Kill();
-
-    const unsigned run = ++run_;
-    isPlaying_ = true;
-    isCompleted_ = false;
-    RewindDelay();
-    OnStartCallback();
-    if (run == run_) OnTweenStart(isCompletingInstantly);
-    OnStartLateCallback();
+  const DepthScope depth(startsUnderWay_);
+  BeginRun(isCompletingInstantly);
+  int loopsBegun = 0;
+  while (loopAfterStart_) {
+    const ResetMode loopResetMode = *std::exchange(loopAfterStart_, std::nullopt);
+    const unsigned run = run_;
+    Reset(false, loopResetMode);
+    if (run != run_) break;
+    BeginRun(false);
+    ++loopsBegun;
   }
-  if (startsUnderWay_ == 0) RunLoops();
+  for (; loopsBegun > 0; --loopsBegun) {
+    OnStartLateCallback();
+    OnLoopCallback();
+  }
+  OnStartLateCallback();
 }
 
-void Tween::NewMarkCompleted() {
+void Tween::BeginRun(bool isCompletingInstantly) {
+  Kill();
+
+  const unsigned run = ++run_;
+  isPlaying_ = true;
+  isCompleted_ = false;
+  RewindDelay();
+  OnStartCallback();
+  if (run != run_) return;
+  const bool outer = std::exchange(inKindStart_, true);
+  try {
+    OnTweenStart(isCompletingInstantly);
+  } catch (...) {
+    inKindStart_ = outer;
+    throw;
+  }
+  inKindStart_ = outer;
+}
+
+void Tween::NewMarkCompleted() { EndRun(false); }
+
+void Tween::EndRunInStart() { EndRun(inKindStart_); }
+
+void Tween::EndRun(bool inStart) {
   if (!isPlaying_) return;
   const auto self = shared_from_this();
-  if (NewLoop(loopResetMode_)) return;
+  if (NewLoop(loopResetMode_, inStart)) return;
 
   ++run_;
   isPlaying_ = false;
@@ -172,32 +205,25 @@ void Tween::NewMarkCompleted() {
   OnCompleteOrKillCallback();
 }
 
-// A run that ends inside its own start (or inside a loop's reset or callbacks) would begin its next loop
-// deeper down the stack. An endless tween would never come back, so it completes instead. A counted one
-// leaves its next loop to the outermost start or loop, which runs the loops one after another.
-bool Tween::NewLoop(ResetMode loopResetMode) {
+// An endless tween whose loop would begin inside one of its own starts or loops would never come back, so
+// it completes instead.
+bool Tween::NewLoop(ResetMode loopResetMode, bool inStart) {
   if (_loopsRemaining == 0 || !Loopable()) return false;
   if (startsUnderWay_ > 0 && _loopsRemaining == kEndless) return false;
   if (_loopsRemaining > 0) --_loopsRemaining;
-  pendingLoop_ = {run_, loopResetMode};
-  if (startsUnderWay_ == 0) RunLoops();
-  return true;
-}
-
-void Tween::RunLoops() {
-  // A loop is due only while the run that asked for it is still the current one.
-  while (pendingLoop_ && pendingLoop_->run == run_ && isPlaying_) {
-    const ResetMode loopResetMode = pendingLoop_->resetMode;
-    pendingLoop_.reset();
-    const DepthScope depth(startsUnderWay_);
-    const unsigned run = run_;
-    Reset(false, loopResetMode);
-    if (run == run_) {
-      Start(false);
-      OnLoopCallback();
-    }
+  if (inStart) {
+    loopAfterStart_ = loopResetMode;
+    return true;
   }
-  pendingLoop_.reset();
+
+  const DepthScope depth(startsUnderWay_);
+  const unsigned run = run_;
+  Reset(false, loopResetMode);
+  if (run == run_) {
+    Start(false);
+    OnLoopCallback();
+  }
+  return true;
 }
 
 void Tween::Kill() {

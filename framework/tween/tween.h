@@ -151,6 +151,10 @@ class Tween : public virtual ITween, public std::enable_shared_from_this<Tween> 
 
   // Ends the run: begins the next loop, or completes.
   void NewMarkCompleted();
+  // The same, as the last step of the kind's start. A loop that it begins starts once the kind's start has
+  // returned, exactly where its start would have run in a nested call, so that loops of runs that take no
+  // time follow one another instead of nesting ever deeper.
+  void EndRunInStart();
   // Counts this beat towards the delay; true while the run must still wait.
   bool ValidateDelay() { return timeDelay > 0 && !markDelayCompelted && WaitOutDelay(); }
   float FrameTime() const;
@@ -161,8 +165,10 @@ class Tween : public virtual ITween, public std::enable_shared_from_this<Tween> 
  private:
   static TweenPtr Over(const std::vector<TweenerPtr>& tweeners);
 
-  bool NewLoop(ResetMode loopResetMode);
-  void RunLoops();
+  void EndRun(bool inStart);
+  bool NewLoop(ResetMode loopResetMode, bool inStart);
+  // Steps 1 to 4 of a start: all but the late-start callback.
+  void BeginRun(bool isCompletingInstantly);
   bool WaitOutDelay();
   void RewindDelay();
   template <class... Args>
@@ -175,13 +181,10 @@ class Tween : public virtual ITween, public std::enable_shared_from_this<Tween> 
   bool isNested_ = false;
   bool isAlive_ = false;
 
-  unsigned run_ = 0;        // Changes whenever a run starts or ends.
-  int startsUnderWay_ = 0;  // Calls of Start and loops on the stack.
-  struct PendingLoop {
-    unsigned run;  // The run that ended.
-    ResetMode resetMode;
-  };
-  std::optional<PendingLoop> pendingLoop_;  // A loop due once the calls on the stack return.
+  unsigned run_ = 0;                         // Changes whenever a run starts or ends.
+  int startsUnderWay_ = 0;                   // Calls of Start and loops on the stack.
+  bool inKindStart_ = false;                 // Start is calling the kind's OnTweenStart.
+  std::optional<ResetMode> loopAfterStart_;  // A loop begun by EndRunInStart, which Start runs next.
   int loops_ = 0;
   int _loopsRemaining = 0;
   float timeScale_ = 1;

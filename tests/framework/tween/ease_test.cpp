@@ -1,6 +1,8 @@
 #include "framework/tween/ease.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include <functional>
 
 #include "framework/tween/interpolators.h"
 #include "platform/core/error.h"
@@ -111,8 +113,15 @@ TEST(Interpolators, AnyOtherFunctionIsCalledForEachComponent) {
   const EaseDelegate product = [](float a, float b, float t) { return a * b * t; };
   EXPECT_EQ(Vector3Interpolator::Instance.Evaluate({1, 2, 3}, {4, 5, 6}, 0.5f, product), Vector3(2, 5, 9));
   EXPECT_EQ(IntInterpolator::Instance.Evaluate(3, 4, 0.5f, product), 6);
+  // Empty functions are null delegates.
   float (*const none)(float, float, float) = nullptr;
-  EXPECT_THROW(FloatInterpolator::Instance.Evaluate(0, 1, 0, none), ArgumentNullError);
+  const std::function<float(float, float, float)> empty;
+  for (const EaseDelegate& null : {EaseDelegate(none), EaseDelegate(empty)}) {
+    EXPECT_FALSE(null);
+    EXPECT_THAT([&] { FloatInterpolator::Instance.Evaluate(0, 1, 0, null); },
+                testing::ThrowsMessage<ArgumentNullError>(
+                    testing::HasSubstr("Tried to Evaluate with a null EaseDelegate on FloatInterpolator")));
+  }
 }
 
 TEST(AngleUtils, DestinationsStayWithinHalfATurnOfTheOrigin) {

@@ -1,5 +1,6 @@
 #include "tests/framework/tween/tween_test.h"
 
+#include <functional>
 #include <vector>
 
 #include "framework/runtime/runtime.h"
@@ -131,15 +132,71 @@ TEST_F(TweenTest, LoopsThatTakeNoTimeComeToAnEnd) {
       EXPECT_EQ(TakeNotes(), "complete");
     }
   }
-  Noted(Slide(a, 1, 0))->SetLoops(2)->Play();
-  EXPECT_EQ(TakeNotes(),
-            "start late reset kill end start late loop reset kill end start complete end late loop");
 
   const TweenPtr endless = Slide(b, 8)->SetLoops(-1);
   endless->OnLoop([&] { endless->Complete(); })->Play();
   Step(4);
   EXPECT_TRUE(endless->IsCompleted());
   EXPECT_EQ(b, 8);
+}
+
+// Each loop of a run that ends within its start begins inside that start: its late start and loop callbacks
+// wait for the starts it holds, and a handler reads the state that all the runs left.
+TEST_F(TweenTest, LoopsBegunWithinAStartCallBackAsTheNestedStartsReturn) {
+  const auto empty = [] { return TweenManager::Sequence(); };
+  const auto instant = [this] { return Slide(a, 1, 0); };
+  struct Case {
+    std::function<TweenPtr()> make;
+    int loops;
+    const char* latestart;  // What the late-start handler does: note, kill or swap for another handler.
+    const char* notes;
+  };
+  const Case cases[] = {
+      {empty, 1, "note", "start reset kill end start complete end late loop late"},
+      {instant, 2, "note",
+       "start reset kill end start reset kill end start complete end late loop late loop late"},
+      {instant, 2, "kill",
+       "start reset kill end start reset kill end start complete end late loop late loop late"},
+      {instant, 2, "swap",
+       "start reset kill end start reset kill end start complete end late LOOP LATE LOOP LATE"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.notes);
+    const TweenPtr tween = Noted(test.make())->SetLoops(test.loops);
+    const std::string action = test.latestart;
+    tween->OnStartLate([&, action] {
+      Note("late")();
+      if (action == "kill") tween->Kill();
+      if (action == "swap") tween->OnStartLate(Note("LATE"))->OnLoop(Note("LOOP"));
+    });
+    tween->Play();
+    EXPECT_EQ(TakeNotes(), test.notes);
+    EXPECT_TRUE(tween->IsCompleted());
+  }
+}
+
+// With loops left, Complete() from the tween's own callback begins the next loop and completes it at once.
+TEST_F(TweenTest, CompletingFromItsOwnCallbackRunsTheNewLoopFirst) {
+  const TweenPtr fromLate = Noted(Slide(a, 8, 0.5f))->SetLoops(2);
+  fromLate->OnStartLate([&, done = false]() mutable {
+    Note("late")();
+    if (!std::exchange(done, true)) fromLate->Complete();
+  });
+  fromLate->Play();
+  EXPECT_EQ(TakeNotes(), "start late reset kill end start late loop complete end");
+  EXPECT_EQ(a, 8);
+
+  const TweenPtr fromLoop = Noted(Slide(b, 8, 0.5f))->SetLoops(2);
+  fromLoop->OnLoop([&, done = false]() mutable {
+    Note("loop")();
+    if (!std::exchange(done, true)) fromLoop->Complete();
+  });
+  fromLoop->Play();
+  EXPECT_EQ(TakeNotes(), "start late");
+  Step(2);
+  EXPECT_EQ(TakeNotes(), "reset kill end start late loop reset kill end start late loop complete end");
+  EXPECT_EQ(b, 8);
+  EXPECT_TRUE(fromLoop->IsCompleted());
 }
 
 TEST_F(TweenTest, TweensPlayedDuringABeatAdvanceFromTheNext) {
