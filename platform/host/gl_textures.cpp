@@ -47,7 +47,7 @@ void GlTextures::Bind(int unit, const Texture* texture) {
   DeviceCopy& copy = *texture->deviceCopy;
   glBindTexture(GL_TEXTURE_2D, copy.id);
   Upload(*texture, texture->TakeChangedRows());
-  if (copy.repeats != texture->repeats) SetWrap(copy.repeats = texture->repeats);
+  if (copy.repeats != texture->Repeats()) SetWrap(copy.repeats = texture->Repeats());
 }
 
 void GlTextures::Create(const Texture& texture) {

@@ -12,12 +12,15 @@ namespace {
 // Folds values without padding into a hash, four bytes at a time.
 class Hasher {
  public:
+  // A value of fewer bytes would be lost in part or whole: a bool goes in as an int.
   template <class... T>
   void Add(const T&... values) {
+    static_assert(((sizeof(T) % sizeof(std::uint32_t) == 0) && ...));
     (AddBytes(reinterpret_cast<const char*>(&values), sizeof values), ...);
   }
   template <class T>
   void AddAll(std::span<const T> values) {
+    static_assert(sizeof(T) % sizeof(std::uint32_t) == 0);
     AddBytes(reinterpret_cast<const char*>(values.data()), values.size_bytes());
   }
   std::uint64_t Result() const { return hash_; }
@@ -110,23 +113,32 @@ std::span<const DrawItem> Frame::Items(const View& view) const {
   return std::span(items_).subspan(view.firstItem, view.itemCount);
 }
 
+// Views, items and batches are taken apart whole, so that a field added to one of them stops this from
+// compiling until it is hashed or said to be left out, and the test of the key wants a row for it too. The
+// lighting, the vertices and the pieces of geometry go in whole; textures and materials count their edits.
+// The warm-ups stay out, as the host draws a frame that has any whole.
 std::uint64_t Frame::Key() const {
   Hasher hasher;
   hasher.Add(width_, height_, lighting, Texture::Edits(), views_.size());
   for (const View& view : views_) {
-    hasher.Add(view.viewport, view.background, view.viewProjection, view.eye, view.pixelScale, view.itemCount,
-               view.stillCount);
+    // The axes only place vertices, the first item follows from the counts before it, and the still key
+    // from the items.
+    [[maybe_unused]] const auto& [viewport, background, viewProjection, eye, right, up, forward, pixelScale,
+                                  firstItem, itemCount, stillCount, stillKey] = view;
+    hasher.Add(viewport, background, viewProjection, eye, pixelScale, itemCount, stillCount);
     for (const DrawItem& item : Items(view)) {
-      hasher.Add(item.material, item.material->Revision(), item.pass, item.texture.get(), item.model,
-                 item.geometry);
+      // The order, depth and sequence are spent on sorting.
+      [[maybe_unused]] const auto& [material, pass, texture, model, geometry, order, depth, sequence] = item;
+      hasher.Add(material, material->Revision(), pass, texture.get(), model, geometry);
     }
   }
   hasher.AddAll(Vertices());
   hasher.AddAll(Indices());
   hasher.Add(int{overlay.HidesScene()});
   for (const DrawList::Batch& batch : overlay.Batches()) {
-    hasher.Add(batch.texture.get(), int{batch.clip.has_value()}, batch.clip.value_or(PixelBox{}),
-               int{batch.opaque}, batch.firstIndex, batch.indexCount);
+    const auto& [texture, clip, opaque, firstIndex, indexCount] = batch;
+    hasher.Add(texture.get(), int{clip.has_value()}, clip.value_or(PixelBox{}), int{opaque}, firstIndex,
+               indexCount);
   }
   hasher.Add(overlay.Vertices().size());
   hasher.AddAll(overlay.Indices());

@@ -55,6 +55,12 @@ void Texture::Clear() {
   MarkChanged(0, height_);
 }
 
+void Texture::SetRepeats(bool repeats) {
+  if (repeats == repeats_) return;
+  repeats_ = repeats;
+  ++edits;
+}
+
 Texture::Rows Texture::TakeChangedRows() const { return std::exchange(changed_, {}); }
 
 std::uint64_t Texture::Edits() { return edits; }

@@ -39,8 +39,9 @@ class Texture {
   void Write(int x, int y, int width, int height, std::span<const std::uint8_t> pixels, int pitch = 0);
   void Clear();
 
-  // Whether coordinates outside 0..1 tile the picture. Otherwise its edge is stretched.
-  bool repeats = false;
+  // Whether coordinates outside 0..1 tile the picture. Otherwise its edge is stretched. Off at first.
+  bool Repeats() const { return repeats_; }
+  void SetRepeats(bool repeats);
 
   // For the device: the rows written since it last asked.
   struct Rows {
@@ -50,17 +51,19 @@ class Texture {
   Rows TakeChangedRows() const;
   mutable std::shared_ptr<DeviceCopy> deviceCopy;
 
-  // Counts the pictures made and the writes to any of them, on any thread: while it stays the same, every
+  // Counts the pictures made and the changes to any of them, on any thread: while it stays the same, every
   // texture looks as it did.
   static std::uint64_t Edits();
 
  private:
   void MarkChanged(int begin, int end);
 
+  // What a device reads of a texture is set when it is made, or changes as an edit.
   int width_;
   int height_;
   PixelFormat format_;
   std::vector<std::uint8_t> pixels_;
+  bool repeats_ = false;
   bool opaque_ = false;
   mutable Rows changed_;
 };

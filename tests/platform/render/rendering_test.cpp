@@ -141,6 +141,127 @@ TEST_F(RenderingTest, OnlyTheOverlaysMovesAreChangesInPart) {
   }
 }
 
+// One row for each thing that the device reads, and a few that it doesn't. A frame whose key stays the
+// same is not drawn.
+TEST_F(RenderingTest, TheFramesKeyChangesWithAnythingThatTheDeviceReads) {
+  int width = 64, height = 48, views = 1;
+  Lighting lighting;
+  View view;
+  view.viewport = {0, 0, width, height};
+  view.eye = {0, 0, 1, 0};
+  view.forward = {0, 0, -1};
+  std::vector<Vertex> vertices = {{{0, 0, 0}, {0, 0, 1}, {0, 0}, {}},
+                                  {{1, 0, 0}, {0, 0, 1}, {1, 0}, {}},
+                                  {{0, 1, 0}, {0, 0, 1}, {0, 1}, {}}};
+  std::vector<int> indices = {0, 1, 2};
+  Frame::Placement placement;
+  // The first item's texture stands in for its material's, the second's is its material's own.
+  Material& material = Resources::Create<Material>();
+  Material& own = Resources::Create<Material>();
+  ShaderPass pass;
+  const auto spare = std::make_shared<Texture>(2, 2);
+  TexturePtr standIn = std::make_shared<Texture>(2, 2);
+  const auto picture = std::make_shared<Texture>(2, 2);
+  own.SetTexture(Material::MainTextureId(), picture);
+  TexturePtr atlas = std::make_shared<Texture>(2, 2);
+  const PixelBox corner{0, 0, 5, 5};
+  std::optional<PixelBox> clip;
+  int quads = 1;
+  bool backdrop = false;
+
+  Frame frame;
+  const auto key = [&] {
+    frame.Reset(width, height);
+    frame.lighting = lighting;
+    for (int i = 0; i < views; ++i) {
+      frame.BeginView(view);
+      const Geometry geometry = frame.AddTriangles(vertices, indices);
+      frame.Draw(geometry, material, placement, standIn);
+      frame.Draw(geometry, own, placement);
+      frame.EndView();
+    }
+    frame.overlay.SetClip(clip);
+    for (int i = 0; i < quads; ++i)
+      frame.overlay.AddQuad(atlas, {{{0, 0}, {0, 9, 0, 1}, {9, 9, 1, 1}, {9, 0, 1}}});
+    const auto w = static_cast<float>(width), h = static_cast<float>(height);
+    frame.overlay.SetClip({});
+    if (backdrop) frame.overlay.AddQuad(nullptr, {{{0, 0}, {0, h}, {w, h}, {w, 0}}});
+    return frame.Key();
+  };
+  const struct {
+    const char* name;
+    Action<> change;
+    bool redraws;
+  } cases[] = {
+      {"nothing", [] {}, false},
+      {"the window widens", [&] { ++width; }, true},
+      {"the window grows taller", [&] { ++height; }, true},
+      {"the light turns", [&] { lighting.toLight = Vector3(1, 0, 0); }, true},
+      {"the light reddens", [&] { lighting.color = Color::Red(); }, true},
+      {"the shadow turns blue", [&] { lighting.shadowColor = Color::Blue(); }, true},
+      {"the shadow fades", [&] { lighting.shadowStrength = 0.5f; }, true},
+      {"a view comes", [&] { views = 2; }, true},
+      {"the viewport moves", [&] { view.viewport.x = 1; }, true},
+      {"the background reddens", [&] { view.background = Color::Red(); }, true},
+      {"the camera zooms", [&] { view.viewProjection = Matrix4x4::Scale(Vector3(2, 2, 1)); }, true},
+      {"the eye moves", [&] { view.eye = Vector4(0, 0, 2, 1); }, true},
+      {"a pixel grows", [&] { view.pixelScale = 2; }, true},
+      {"the camera's axes turn, which only the renderers read",
+       [&] { view.right = view.up = Vector3(1, 1, 0); }, false},
+      {"the items move away together", [&] { placement.center = Vector3(0, 0, -5); }, false},
+      {"the items move aside", [&] { placement.model = Matrix4x4::Translate(Vector3(1, 0, 0)); }, true},
+      {"a vertex moves", [&] { vertices[0].position.x = 0.5f; }, true},
+      {"a vertex turns", [&] { vertices[0].normal = Vector3(0, 1, 0); }, true},
+      {"a vertex slides on the texture", [&] { vertices[0].uv.x = 0.5f; }, true},
+      {"a vertex darkens", [&] { vertices[0].color.r = 9; }, true},
+      {"the winding turns", [&] { std::swap(indices[1], indices[2]); }, true},
+      {"a triangle more", [&] { indices.resize(6, 1); }, true},
+      {"the colour changes", [&] { material.SetColor(Color::Green()); }, true},
+      {"a float changes", [&] { material.SetFloat("_Radius", 1); }, true},
+      {"a pass stops blending",
+       [&] {
+         pass.blend = false;
+         material.SetPasses({pass});
+       },
+       true},
+      {"a pass tests depth",
+       [&] {
+         pass.depth = DepthUse::Test;
+         material.SetPasses({pass});
+       },
+       true},
+      {"a pass becomes still",
+       [&] {
+         pass = {.still = true};
+         material.SetPasses({pass});
+       },
+       true},
+      {"a pass more", [&] { material.SetPasses(std::vector(2, pass)); }, true},
+      {"the stand-in starts to tile", [&] { standIn->SetRepeats(true); }, true},
+      {"the stand-in is told to tile again", [&] { standIn->SetRepeats(true); }, false},
+      {"the stand-in is written", [&] { standIn->Clear(); }, true},
+      {"the stand-in is swapped", [&] { standIn = spare; }, true},
+      {"the stand-in goes", [&] { standIn = nullptr; }, true},
+      {"the texture is scaled", [&] { own.SetTextureScale(Vector2(2, 2)); }, true},
+      {"the texture is offset", [&] { own.SetTextureOffset(Vector2(0.5f, 0)); }, true},
+      {"the texture starts to tile", [&] { picture->SetRepeats(true); }, true},
+      {"the texture stops tiling", [&] { picture->SetRepeats(false); }, true},
+      {"the texture is swapped", [&] { own.SetTexture(Material::MainTextureId(), spare); }, true},
+      {"the atlas starts to tile", [&] { atlas->SetRepeats(true); }, true},
+      {"the atlas is swapped", [&] { atlas = spare; }, true},
+      {"the atlas goes", [&] { atlas = nullptr; }, true},
+      {"the overlay is clipped", [&] { clip = corner; }, true},
+      {"the clip widens", [&] { clip->width = 6; }, true},
+      {"a quad more", [&] { quads = 2; }, true},
+      {"a backdrop hides the scene", [&] { backdrop = true; }, true},
+  };
+  for (const auto& [name, change, redraws] : cases) {
+    const std::uint64_t before = key();
+    change();
+    EXPECT_EQ(key() != before, redraws) << name;
+  }
+}
+
 TEST_F(RenderingTest, AnOwnMaterialStartsAsACopyAndChangesOneRendererOnly) {
   MeshRenderer& changed = Place("Looks/PinHead");
   const MeshRenderer& other = Place("Looks/PinHead");
