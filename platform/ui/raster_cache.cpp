@@ -240,8 +240,8 @@ void Write(int folder, const std::string& name, const Texture& texture, std::uin
   if (stopped) return;
   const DiskCalls& calls = PerWorld<DiskCalls>();
   const auto pixels = texture.Pixels();
-  const std::intmax_t free = calls.freeBytes(folder);
-  if (free < 0 || static_cast<std::uintmax_t>(free) < kLeftFree + sizeof(Header) + pixels.size()) return;
+  const std::intmax_t room = calls.freeBytes(folder);
+  if (room < 0 || static_cast<std::uintmax_t>(room) < kLeftFree + sizeof(Header) + pixels.size()) return;
 
   Header header{};
   std::memcpy(header.magic, kMagic, sizeof kMagic);
