@@ -1,9 +1,14 @@
-// The real program, killed in play and played for long. The testing aids hurry it from one save to the next.
+// The real program, killed in play, played for long and played on a small disk. The testing aids hurry it
+// from one save to the next.
+#include <sys/mount.h>
+
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 
 #include "game/gameplay/constant.h"
 #include "platform/core/file.h"
@@ -31,8 +36,10 @@ struct Progress {
 
 class EnduranceTest : public RunningGameTest {
  protected:
+  void SetUp() override { MakeDataFolder(); }
+
   // An interstitial would stop a player who does not look.
-  void SetUp() override {
+  void MakeDataFolder() {
     std::filesystem::create_directories(dataFolder);
     WriteFile(dataFolder / "services.json", R"({"remoteConfigAddress": "values.json"})");
     WriteFile(dataFolder / "values.json", R"({"ad_start_level": 1000000})");
@@ -78,6 +85,10 @@ class EnduranceTest : public RunningGameTest {
           return wanted(Saved());
         },
         kPatience);
+  }
+
+  bool Complains() {
+    return game && testing::Value(game->Errors(), testing::ContainsRegex("without saving"));
   }
 
   void ExpectNoComplaint() {
@@ -147,6 +158,46 @@ TEST_F(EnduranceTest, TheProcessStaysUnder250Megabytes) {
   }
   EXPECT_LT(game->PeakKilobytes() * 1024, 250'000'000);
   ExpectNoComplaint();
+}
+
+// On a disk of its own that is nearly full, what the game keeps to go faster leaves the room that saving
+// needs.
+TEST_F(EnduranceTest, ASmallDiskKeepsAWonAndContinuedLevelOverARestart) {
+  for (const char* size : {"size=1m", "size=3m"}) {
+    SCOPED_TRACE(size);
+    const TempFolder disk;
+    if (mount("tmpfs", disk.Path().c_str(), "tmpfs", 0, size) != 0) {
+      GTEST_SKIP() << "A disk can't be mounted here: " << std::strerror(errno);
+    }
+    const struct Unmount {
+      const std::filesystem::path& path;
+      ~Unmount() { umount2(path.c_str(), MNT_DETACH); }
+    } unmount{disk.Path()};
+    dataFolder = disk.Path() / "data";
+    MakeDataFolder();
+    const Progress before{30, 5000};
+    SaveAsTester(before);
+
+    Launch();
+    ASSERT_TRUE(PlayUntil([&](Progress now) {
+      return Complains() || (now.level > before.level && now.coins > before.coins);
+    })) << game->Errors();
+    const Progress won = Saved();
+    game->Signal(SIGTERM);
+    ASSERT_EQ(game->Wait(), 0) << game->Errors();
+    ExpectNoComplaint();
+
+    Launch();
+    ASSERT_TRUE(Eventually([&] { return display.Window() != 0; }));
+    Sleep(5);  // Past the loading bar, to the home screen's art.
+    game->Signal(SIGTERM);
+    ASSERT_EQ(game->Wait(), 0) << game->Errors();
+    ExpectNoComplaint();
+    const Progress found = Saved();
+    EXPECT_GE(found.level, won.level);
+    EXPECT_GE(found.coins, won.coins);
+    EXPECT_GT(found.level, before.level);
+  }
 }
 
 }  // namespace
