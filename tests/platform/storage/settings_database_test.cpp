@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <optional>
 
 #include "platform/core/file.h"
 #include "tests/support/log_capture.h"
@@ -89,6 +90,36 @@ TEST_F(SettingsFile, EachDamagedFileIsKeptUnderANameOfItsOwn) {
   }
   for (int i = 0; i < 3; ++i)
     EXPECT_EQ(ReadFile(file.string() + ".damaged-" + std::to_string(i + 1)), damaged[i]);
+}
+
+// SQLite makes these files beside the database. It opens none of them through a link: it removes the link or
+// refuses the file, and then the run plays without saving.
+TEST_F(SettingsFile, NoFileBesideTheDatabaseIsWrittenThroughALink) {
+  namespace fs = std::filesystem;
+  const fs::path target = folder.Path() / "target";
+  for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+    const fs::path beside = file.string() + suffix;
+    for (const bool whileOpen : {false, true}) {
+      for (const bool dangling : {false, true}) {
+        const std::string what =
+            std::string(suffix) + (whileOpen ? " while open" : " before") + (dangling ? ", dangling" : "");
+        fs::remove(target);
+        if (!dangling) WriteFile(target, "precious");
+        {
+          std::optional<SettingsDatabase> database;
+          if (whileOpen) database.emplace(file);
+          fs::remove(beside);
+          fs::create_symlink(target, beside);
+          if (!whileOpen) database.emplace(file);
+          for (int i = 0; i < 100; ++i) database->Set("level", i);
+          database->Sync();
+        }
+        EXPECT_EQ(ReadFile(target), dangling ? std::nullopt : std::optional<std::string>("precious")) << what;
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file))) << what;
+        fs::remove(beside);
+      }
+    }
+  }
 }
 
 TEST_F(SettingsFile, AFolderThatCannotBeMadeWarnsOnceAndValuesLastForTheRun) {
