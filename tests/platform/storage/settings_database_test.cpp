@@ -8,6 +8,7 @@
 
 #include "platform/core/file.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/read_only_folder.h"
 #include "tests/support/temp_folder.h"
 
 namespace platform {
@@ -129,6 +130,35 @@ TEST_F(SettingsFile, AFolderThatCannotBeMadeWarnsOnceAndValuesLastForTheRun) {
   database.Sync();
   EXPECT_THAT(database.Find("coins"), Pointee(Entry(5)));
   EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("without saving")));
+}
+
+TEST_F(SettingsFile, AFolderThatCannotBeWrittenIsReadAndWarnedOfOnce) {
+  // Closed, the file holds all; killed, the last write is in the log beside it.
+  for (const bool killed : {false, true}) {
+    const auto write = [&] {
+      SettingsDatabase database(file);
+      database.Set("level", killed ? 2 : 1);
+      if (killed) raise(SIGKILL);
+    };
+    if (killed) {
+      EXPECT_EXIT(write(), testing::KilledBySignal(SIGKILL), "");
+    } else {
+      write();
+    }
+    ASSERT_EQ(std::filesystem::exists(file.string() + "-wal"), killed);
+    log.warnings.clear();
+    {
+      const test::ReadOnlyFolder readOnly(folder.Path());
+      if (!readOnly.Holds()) GTEST_SKIP() << "No folder can be made read-only here";
+      SettingsDatabase database(file);
+      EXPECT_THAT(database.Find("level"), Pointee(Entry(killed ? 2 : 1))) << killed;
+      database.Set("level", 3);
+      database.Sync();
+      EXPECT_THAT(database.Find("level"), Pointee(Entry(3)));
+    }
+    EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("without saving"))) << killed;
+    EXPECT_THAT(SettingsDatabase(file).Find("level"), Pointee(Entry(killed ? 2 : 1))) << killed;
+  }
 }
 
 TEST_F(SettingsFile, WhatAFullDiskRefusedIsSavedOnceThereIsRoom) {
