@@ -1,5 +1,6 @@
 #include "framework/runtime/data.h"
 
+#include <filesystem>
 #include <unordered_map>
 
 #include "framework/runtime/runtime.h"
@@ -9,6 +10,7 @@
 #include "platform/core/log.h"
 #include "platform/core/per_world.h"
 #include "platform/scene/application.h"
+#include "platform/storage/not_saving.h"
 #include "platform/storage/replace_file.h"
 
 namespace Vandrel::Data {
@@ -60,7 +62,17 @@ std::string SetAside(const std::string& path, const std::string& bytes) {
 Map ReadMap(const std::string& path) {
   if (path.empty()) return Map(INIT_SIZE);
   RemoveStaleTemporaries(path);  // Left by a save that was killed before it could rename its file.
-  if (!C::FileExists(path)) WriteFile(path, "");
+  if (!C::FileExists(path)) {
+    try {
+      WriteFile(path, "");
+    } catch (const IoError& error) {
+      // Where nothing stands in the way, the folder can't be written: there is nothing saved to play from.
+      std::error_code unknown;
+      if (std::filesystem::exists(std::filesystem::symlink_status(path, unknown))) throw;
+      WarnNotSaving(path, error.what());
+      return Map(INIT_SIZE);
+    }
+  }
   const std::string bytes = ReadFile(path).value_or("");
   try {
     if (!bytes.empty()) return BinarySerializer::Deserialize<Map>(Bytes(bytes.begin(), bytes.end()));
@@ -82,7 +94,7 @@ void SaveOrWarn() {
   try {
     Save();
   } catch (const IoError& error) {
-    Log::Warning(std::string("The save file was not written: ") + error.what());
+    WarnNotSaving(TheStore().path, error.what());
   }
 }
 

@@ -1,13 +1,14 @@
 #include "platform/sdk/event_journal.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <utility>
 
 #include "platform/core/date_time.h"
-#include "platform/core/log.h"
 #include "platform/core/per_world.h"
 #include "platform/scene/application.h"
+#include "platform/storage/not_saving.h"
 
 namespace platform::sdk {
 namespace {
@@ -22,10 +23,12 @@ class Journal {
     fs::create_directories(folder_, error);
     if (const auto size = fs::file_size(file_, error); !error && size + line.size() >= kMaxJournalBytes) {
       fs::rename(file_, folder_ / "analytics.previous.jsonl", error);
-      if (error) return Warn();
+      if (error) return WarnNotSaving(file_.string(), error.message());
     }
     const std::string_view lead = EndsMidLine() ? "\n" : "";
-    if (!(std::ofstream(file_, std::ios::app) << lead << line << std::endl)) Warn();
+    errno = 0;
+    if (!(std::ofstream(file_, std::ios::app) << lead << line << std::endl))
+      WarnNotSaving(file_.string(), errno ? std::strerror(errno) : "unknown error");
   }
 
  private:
@@ -35,14 +38,8 @@ class Journal {
     return file.seekg(-1, std::ios::end) && file.get() != '\n';
   }
 
-  void Warn() {
-    if (!std::exchange(warned_, true))
-      Log::Warning("Analytics events are dropped: cannot write " + file_.string());
-  }
-
   const fs::path folder_ = Application::DataFolder();
   const fs::path file_ = folder_ / "analytics.jsonl";
-  bool warned_ = false;
 };
 
 }  // namespace

@@ -70,7 +70,10 @@ void ReplaceFile(const std::string& path, std::string_view bytes) {
   // Named by process, so that two running copies of the game never write into one file.
   const std::string temporary = TemporaryName(path, getpid());
   try {
-    WriteThrough(temporary, O_WRONLY | O_CREAT | O_TRUNC, bytes);
+    // Whatever stands under the name is removed, never written through: a link there may point at any file,
+    // and renaming it would make the file itself that link.
+    unlink(temporary.c_str());
+    WriteThrough(temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, bytes);
     Check(PerWorld<FileCalls>().rename(temporary.c_str(), path.c_str()) == 0, path);
   } catch (...) {
     unlink(temporary.c_str());

@@ -9,8 +9,9 @@
 
 namespace platform {
 
-// Writes a temporary file beside `path`, syncs it and renames it. Makes the folders that lead there, and
-// throws the I/O error on any failure.
+// Writes a temporary file beside `path`, syncs it and renames it. What stood under the temporary's name, a
+// link included, is removed first and a new file made. Makes the folders that lead there, and throws the I/O
+// error on any failure.
 void ReplaceFile(const std::string& path, std::string_view bytes);
 
 // Removes the temporary files that a ReplaceFile of `path` killed before its rename left in path's folder:

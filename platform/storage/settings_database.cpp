@@ -19,6 +19,7 @@ namespace fs = std::filesystem;
 constexpr const char* kPragmas =
     "PRAGMA page_size = 1024; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
     "PRAGMA wal_autocheckpoint = 50000";
+constexpr int kReadWrite = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
 // How long a write waits for a second copy of the game to finish its own.
 constexpr int kBusyMilliseconds = 5;
 
@@ -91,10 +92,26 @@ fs::path SetAside(const fs::path& file) {
   return aside;
 }
 
+// The name by which SQLite opens the file as one that nothing changes while it is open.
+std::string ImmutableUri(const fs::path& file) {
+  std::string uri = "file://";
+  for (const char letter : fs::absolute(file).string()) {
+    if (letter == '%' || letter == '?' || letter == '#') {
+      constexpr char kDigits[] = "0123456789abcdef";
+      uri += {'%', kDigits[letter / 16], kDigits[letter % 16]};
+    } else {
+      uri += letter;
+    }
+  }
+  return uri + "?immutable=1";
+}
+
 }  // namespace
 
-SettingsDatabase::SettingsDatabase(fs::path file)
-    : file_(std::move(file)), connection_(nullptr, sqlite3_close) {
+SettingsDatabase::SettingsDatabase(fs::path file, NotSavingWarning* warning)
+    : file_(std::move(file)),
+      connection_(nullptr, sqlite3_close),
+      warning_(warning ? warning : &ownWarning_) {
   if (file_.empty()) return;
   try {
     fs::create_directories(file_.parent_path());
@@ -115,9 +132,9 @@ SettingsDatabase::SettingsDatabase(fs::path file)
   }
 }
 
-sqlite3* SettingsDatabase::Connect() {
+sqlite3* SettingsDatabase::Connect(const std::string& name, int flags) {
   sqlite3* connection = nullptr;
-  const int opened = sqlite3_open(file_.c_str(), &connection);
+  const int opened = sqlite3_open_v2(name.c_str(), &connection, flags, nullptr);
   connection_.reset(connection);
   Check(opened);
   // Until the file has proved sound nothing is written to it, not even by closing it.
@@ -125,19 +142,29 @@ sqlite3* SettingsDatabase::Connect() {
   return connection;
 }
 
-// Even a reader needs room on the disk for the log's index, unless it has the file to itself.
+// Even a reader needs room on the disk for the log's index, unless it has the file to itself. A folder that
+// can't be written has room for neither; but where no log was beside the file, the file holds all there is
+// and nobody writes to it, so it is read as it stands.
 void SettingsDatabase::LoadWithoutWriting() {
-  try {
-    Execute(Connect(), "PRAGMA locking_mode = EXCLUSIVE");
-    Load();
-  } catch (const SqliteError&) {
-    entries_.clear();
-  }
+  const auto read = [this](const std::string& name, int flags, const char* sql) {
+    try {
+      Execute(Connect(name, flags), sql);
+      Load();
+      return true;
+    } catch (const SqliteError&) {
+      entries_.clear();
+      return false;
+    }
+  };
+  std::error_code unknown;
+  const bool logged = fs::exists(file_.string() + "-wal", unknown) || unknown;
+  if (!read(file_.string(), kReadWrite, "PRAGMA locking_mode = EXCLUSIVE") && !logged)
+    read(ImmutableUri(file_), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, "");
   connection_.reset();
 }
 
 void SettingsDatabase::Open() {
-  sqlite3* connection = Connect();
+  sqlite3* connection = Connect(file_.string(), kReadWrite);
   sqlite3_busy_timeout(connection, 100 * kBusyMilliseconds);
   Load();
   sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
@@ -214,10 +241,6 @@ void SettingsDatabase::Commit() {
   }
 }
 
-void SettingsDatabase::WarnNotSaving(std::string_view cause) {
-  if (std::exchange(warned_, true)) return;
-  Log::Warning("Playing without saving: " + file_.string() + " cannot be written (" + std::string(cause) +
-               ")");
-}
+void SettingsDatabase::WarnNotSaving(std::string_view cause) { warning_->Give(file_.string(), cause); }
 
 }  // namespace platform

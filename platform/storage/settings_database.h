@@ -9,6 +9,8 @@
 #include <string_view>
 #include <variant>
 
+#include "platform/storage/not_saving.h"
+
 struct sqlite3;
 
 namespace platform {
@@ -17,8 +19,9 @@ class SettingsDatabase {
  public:
   using Entry = std::variant<int, float, std::string>;
 
-  // A damaged file is renamed and a new one begun. With an empty path nothing is saved.
-  explicit SettingsDatabase(std::filesystem::path file);
+  // A damaged file is renamed and a new one begun. With an empty path nothing is saved. A file that cannot be
+  // written is told of through `warning`, or a warning of the database's own.
+  explicit SettingsDatabase(std::filesystem::path file, NotSavingWarning* warning = nullptr);
 
   const Entry* Find(std::string_view key) const;
   void Set(std::string_view key, Entry entry);
@@ -31,7 +34,7 @@ class SettingsDatabase {
   void EndBatch();
 
  private:
-  sqlite3* Connect();
+  sqlite3* Connect(const std::string& name, int flags);
   void Open();
   void Load();
   void LoadWithoutWriting();
@@ -43,7 +46,8 @@ class SettingsDatabase {
   std::map<std::string, Entry, std::less<>> entries_;
   // Keys whose change has not reached the file. They go with the next commit, once the disk has room again.
   std::set<std::string> unsaved_;
-  bool warned_ = false;
+  NotSavingWarning ownWarning_;
+  NotSavingWarning* warning_;
   int batches_ = 0;
 };
 

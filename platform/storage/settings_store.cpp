@@ -20,7 +20,7 @@ std::filesystem::path File() {
 }
 
 struct WorldSettings : SettingsDatabase {
-  WorldSettings() : SettingsDatabase(File()) {}
+  WorldSettings() : SettingsDatabase(File(), &PerWorld<NotSavingWarning>()) {}
   std::set<std::string, std::less<>> warned;
 };
 

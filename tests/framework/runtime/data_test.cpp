@@ -167,6 +167,30 @@ TEST_F(SaveStoreTest, OpeningRemovesOnlyTheTemporaryFilesOfKilledSaves) {
   EXPECT_EQ(Data::Load<int>("coins"), 3);
 }
 
+TEST_F(SaveStoreTest, ALinkUnderTheTemporaryNameIsReplacedAndNotWrittenThrough) {
+  const std::string temporary = File("masterdata_0.data." + std::to_string(getpid()) + ".tmp");
+  const std::string target = File("target");
+  // Planted while the game runs, to a file that is there; left by an earlier run of this number, dangling.
+  for (const bool whileRunning : {true, false}) {
+    if (whileRunning) {
+      WriteFile(target, "precious");
+    } else {
+      ShutDown();
+      fs::remove(target);
+    }
+    fs::create_symlink(target, temporary);
+    if (!whileRunning) Boot();
+    Data::Save("coins", whileRunning ? 1 : 2);
+    Data::Save();
+
+    EXPECT_EQ(ReadFile(target), whileRunning ? std::optional<std::string>("precious") : std::nullopt);
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(File()))) << whileRunning;
+    EXPECT_FALSE(fs::exists(fs::symlink_status(temporary))) << whileRunning;
+    Boot();
+    EXPECT_EQ(Data::Load<int>("coins"), whileRunning ? 1 : 2);
+  }
+}
+
 TEST_F(SaveStoreTest, AnUnreadableFileLeavesItUninitialisedUntilInitSucceeds) {
   ShutDown();
   fs::remove(File());

@@ -2,8 +2,10 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <filesystem>
 
 #include "tests/game/endurance/endurance_test.h"
+#include "tests/support/read_only_folder.h"
 
 using namespace platform;
 
@@ -11,6 +13,7 @@ namespace test {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 // No file of this process can be written to until the end of the scope.
@@ -42,7 +45,7 @@ class FullDiskTest : public EnduranceTest {
   static std::pair<int, int> Progress() { return {game::Data::CurrentLevel(), game::Data::CurrencyTotal()}; }
 
   void ExpectOnlyAWarning() {
-    EXPECT_THAT(TakeLog(LogLevel::Warning), Contains(HasSubstr("without saving")).Times(1));
+    EXPECT_THAT(TakeLog(LogLevel::Warning), ElementsAre(HasSubstr("Playing without saving: ")));
     Launch();
     EXPECT_THAT(TakeLog(LogLevel::Warning), testing::IsEmpty());
   }
@@ -75,6 +78,32 @@ TEST_F(FullDiskTest, AtTheStartTheGameStillGoesOnFromWhatWasSaved) {
   EXPECT_EQ(found, saved);
   ExpectOnlyAWarning();
   EXPECT_EQ(Progress(), saved);
+}
+
+TEST_F(FullDiskTest, AReadOnlyFolderPlaysOnFromWhatWasSaved) {
+  const auto fresh = Progress();
+  for (const bool played : {false, true}) {
+    if (played) WinALevel();
+    const auto saved = played ? Progress() : fresh;
+    ShutDown();
+    if (!played) {
+      for (const auto& entry : std::filesystem::directory_iterator(dataFolder.Path()))
+        std::filesystem::remove_all(entry.path());
+    }
+    TakeLog(LogLevel::Message);
+    TakeLog(LogLevel::Warning);
+    {
+      const ReadOnlyFolder readOnly(dataFolder.Path());
+      if (!readOnly.Holds()) GTEST_SKIP() << "No folder can be made read-only here";
+      Launch();
+      EXPECT_THAT(TakeLog(LogLevel::Message), Contains("Runtime has been initialized!")) << played;
+      EXPECT_EQ(Progress(), saved) << played;
+      WinALevel();
+      ShutDown();
+    }
+    ExpectOnlyAWarning();
+    EXPECT_EQ(Progress(), saved) << played;
+  }
 }
 
 }  // namespace

@@ -4,9 +4,11 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <optional>
 
 #include "platform/core/file.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/read_only_folder.h"
 #include "tests/support/temp_folder.h"
 
 namespace platform {
@@ -91,6 +93,36 @@ TEST_F(SettingsFile, EachDamagedFileIsKeptUnderANameOfItsOwn) {
     EXPECT_EQ(ReadFile(file.string() + ".damaged-" + std::to_string(i + 1)), damaged[i]);
 }
 
+// SQLite makes these files beside the database. It opens none of them through a link: it removes the link or
+// refuses the file, and then the run plays without saving.
+TEST_F(SettingsFile, NoFileBesideTheDatabaseIsWrittenThroughALink) {
+  namespace fs = std::filesystem;
+  const fs::path target = folder.Path() / "target";
+  for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+    const fs::path beside = file.string() + suffix;
+    for (const bool whileOpen : {false, true}) {
+      for (const bool dangling : {false, true}) {
+        const std::string what =
+            std::string(suffix) + (whileOpen ? " while open" : " before") + (dangling ? ", dangling" : "");
+        fs::remove(target);
+        if (!dangling) WriteFile(target, "precious");
+        {
+          std::optional<SettingsDatabase> database;
+          if (whileOpen) database.emplace(file);
+          fs::remove(beside);
+          fs::create_symlink(target, beside);
+          if (!whileOpen) database.emplace(file);
+          for (int i = 0; i < 100; ++i) database->Set("level", i);
+          database->Sync();
+        }
+        EXPECT_EQ(ReadFile(target), dangling ? std::nullopt : std::optional<std::string>("precious")) << what;
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file))) << what;
+        fs::remove(beside);
+      }
+    }
+  }
+}
+
 TEST_F(SettingsFile, AFolderThatCannotBeMadeWarnsOnceAndValuesLastForTheRun) {
   WriteFile(folder.Path() / "taken", "");
   SettingsDatabase database(folder.Path() / "taken" / "settings.db");
@@ -98,6 +130,35 @@ TEST_F(SettingsFile, AFolderThatCannotBeMadeWarnsOnceAndValuesLastForTheRun) {
   database.Sync();
   EXPECT_THAT(database.Find("coins"), Pointee(Entry(5)));
   EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("without saving")));
+}
+
+TEST_F(SettingsFile, AFolderThatCannotBeWrittenIsReadAndWarnedOfOnce) {
+  // Closed, the file holds all; killed, the last write is in the log beside it.
+  for (const bool killed : {false, true}) {
+    const auto write = [&] {
+      SettingsDatabase database(file);
+      database.Set("level", killed ? 2 : 1);
+      if (killed) raise(SIGKILL);
+    };
+    if (killed) {
+      EXPECT_EXIT(write(), testing::KilledBySignal(SIGKILL), "");
+    } else {
+      write();
+    }
+    ASSERT_EQ(std::filesystem::exists(file.string() + "-wal"), killed);
+    log.warnings.clear();
+    {
+      const test::ReadOnlyFolder readOnly(folder.Path());
+      if (!readOnly.Holds()) GTEST_SKIP() << "No folder can be made read-only here";
+      SettingsDatabase database(file);
+      EXPECT_THAT(database.Find("level"), Pointee(Entry(killed ? 2 : 1))) << killed;
+      database.Set("level", 3);
+      database.Sync();
+      EXPECT_THAT(database.Find("level"), Pointee(Entry(3)));
+    }
+    EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("without saving"))) << killed;
+    EXPECT_THAT(SettingsDatabase(file).Find("level"), Pointee(Entry(killed ? 2 : 1))) << killed;
+  }
 }
 
 TEST_F(SettingsFile, WhatAFullDiskRefusedIsSavedOnceThereIsRoom) {
