@@ -173,6 +173,17 @@ TEST_F(FlowTest, FocusLostJustAfterTheLastClearSavesTheWinAndChangesNothingShown
   }
 }
 
+TEST_F(FlowTest, AQuitAfterALastClearInTheBackgroundSavesTheWin) {
+  Use("PopupHome/Play");
+  const int reward = CurrentLevel().levelReward;
+  FollowTheHand(0);
+  Application::SetFocused(false);  // Before the pin lands.
+  ASSERT_TRUE(RunUntil([] { return Game().IsWinPending(); }));
+  EXPECT_EQ(OnDisk(), (Progress{0, 0, 0}));
+  ShutDown();
+  EXPECT_EQ(OnDisk(), (Progress{2, 0, reward}));
+}
+
 TEST_F(FlowTest, TheRewardIsMultipliedByTheAreaUnderTheArrow) {
   Data::SetIsTesting(true);
   Use("PopupHome/Play");
