@@ -66,14 +66,27 @@ void SetCurrencyTotal(int value) {
   SetInt(Constant::CurrencyTotal, std::max(value, 0));
 }
 
-int UnpaidLevelReward() { return std::max(GetInt(Constant::UnpaidLevelReward, 0), 0); }
+// The largest reward a win screen shows: the richest level's (the shipped levels pay 10 to 50) times the best
+// area under its arrow (5).
+constexpr int kLargestWinReward = 250;
+
+int UnpaidLevelReward() {
+  const int owed = GetInt(Constant::UnpaidLevelReward, 0);
+  return owed >= 0 && owed <= kLargestWinReward ? owed : 0;
+}
 void SetUnpaidLevelReward(int value) { SetInt(Constant::UnpaidLevelReward, value); }
 
 void PayUnpaidLevelReward() {
+  const int stored = GetInt(Constant::UnpaidLevelReward, 0);
+  if (stored == 0) return;
   const int owed = UnpaidLevelReward();
-  if (owed == 0) return;
+  if (owed == 0) {
+    Settings::WarnOnce(Constant::UnpaidLevelReward,
+                       Format("The setting {0} holds {1}, which no win pays; it is cleared unpaid",
+                              Constant::UnpaidLevelReward, stored));
+  }
   const Settings::Batch together;
-  SetCurrencyTotal(SaturatingAdd(CurrencyTotal(), owed));
+  if (owed > 0) SetCurrencyTotal(SaturatingAdd(CurrencyTotal(), owed));
   SetUnpaidLevelReward(0);
 }
 

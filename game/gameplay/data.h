@@ -26,10 +26,12 @@ int CurrentLevel();
 void SetCurrentLevel(int value);
 int CurrencyTotal();
 void SetCurrencyTotal(int value);
-// The reward of a won level, owed from the moment its win screen shows until it is collected.
+// The reward of a won level, owed from the moment its win is saved until it is collected. A stored value that
+// is below 0 or above any win screen's reward is owed as 0.
 int UnpaidLevelReward();
 void SetUnpaidLevelReward(int value);
-// Adds what is owed to the coins and clears it, both in one write.
+// Adds what is owed to the coins and clears it, both in one write. A stored value that no win pays is warned
+// of and cleared.
 void PayUnpaidLevelReward();
 int LevelMoves();
 void SetLevelMoves(int value);

@@ -72,6 +72,17 @@ void GameManager::OnDisable() {
   Observer::OnTaskComplete -= {this, &GameManager::TaskCompleted};
 }
 
+// A player who leaves after the last clear has won, also when the win screen never shows: a phone ends a game
+// in the background without a word, and focus is lost before any quit.
+void GameManager::OnFocusChanged(bool focused) {
+  if (!focused && IsWinPending() && !savedWin_) SaveWin();
+}
+
+// A window closed while in the background lost its focus before the level was won.
+void GameManager::OnQuit() {
+  if (IsWinPending() && !savedWin_) SaveWin();
+}
+
 void GameManager::Init() {
   if (IsWinPending()) return;
   PrepareLevel();
@@ -83,6 +94,7 @@ void GameManager::Init() {
 void GameManager::PrepareLevel() {
   for (const tween::Sequence& step : std::exchange(pendingSteps_, {})) step.Kill();
   resultShown_ = false;
+  savedWin_.reset();
   currentAmount = targetAmount = 0;
   gameState = GameState::PrepareGame;
   // Without a level the screens still come up, so that the player has a way out.
@@ -143,6 +155,8 @@ void GameManager::TaskCompleted() { OnWinGame(1.5f); }
 
 bool GameManager::IsWinPending() const { return gameState == GameState::WinGame && !resultShown_; }
 
+int GameManager::LevelPlayed() const { return savedWin_.value_or(Data::CurrentLevel()); }
+
 bool GameManager::HasResult() const {
   return gameState != GameState::PrepareGame && gameState != GameState::PlayingGame;
 }
@@ -167,16 +181,22 @@ void GameManager::ShowWin() {
   PopupController::Instance()->HideAll();
   const Ref<PopupWin> popup = PopupController::Instance()->Get<PopupWin>();
   if (!popup) return;
-  const int reward = levelController->currentLevel->levelReward;
-  popup->SetupMoneyWin(reward);
+  popup->SetupMoneyWin(levelController->currentLevel->levelReward);
   popup->Show();
-  AnalyticsManager::LogLevelCompletedEvent(Data::CurrentLevel());
-  // The next level is saved together with the reward it owes, which the screen pays and clears in one write
-  // too: however the program ends, the reward is paid once.
+  AnalyticsManager::LogLevelCompletedEvent(LevelPlayed());
+  if (!savedWin_) SaveWin();
+}
+
+// The reward is owed until the win screen pays it and clears the debt, in one write too: however the program
+// ends, the reward is paid once.
+void GameManager::SaveWin() {
+  const int level = Data::CurrentLevel();
+  const int reward = levelController->currentLevel->levelReward;
   const Settings::Batch together;
   Data::PayUnpaidLevelReward();
   Data::SetUnpaidLevelReward(reward);
-  Data::SetCurrentLevel(SaturatingAdd(Data::CurrentLevel(), 1));
+  Data::SetCurrentLevel(SaturatingAdd(level, 1));
+  savedWin_ = level;
 }
 
 void GameManager::OnLoseGame(float delayPopupShowTime) {

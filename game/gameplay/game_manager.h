@@ -1,6 +1,7 @@
 // The game loop: prepares and starts levels, counts cleared ropes, and switches the screens for each step.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "game/gameplay/game_config.h"
@@ -41,6 +42,9 @@ class GameManager : public SingletonDontDestroy<GameManager> {
   void UpdateLevelMoves(int moves);
   bool IsTargetReached() const { return currentAmount >= targetAmount; }
   bool IsWinPending() const;
+  // The level on the board until the next is prepared. Its win moves the saved level on, at its screen or
+  // before, when the program loses focus or quits after the last clear.
+  int LevelPlayed() const;
 
   platform::Ref<game::FpsCounter> FpsCounter() const;
   void ChangeFpsState();
@@ -61,6 +65,8 @@ class GameManager : public SingletonDontDestroy<GameManager> {
   void OnEnable() override;
   void OnStart() override;
   void OnDisable() override;
+  void OnFocusChanged(bool focused) override;
+  void OnQuit() override;
 
  private:
   platform::Task<> UpdateTargetRopes();
@@ -69,11 +75,14 @@ class GameManager : public SingletonDontDestroy<GameManager> {
   // A sequence that ends with the present level.
   platform::tween::Sequence After(float seconds, platform::Action<> step);
   void ShowWin();
+  // The next level and the reward the won one owes, in one write.
+  void SaveWin();
 
   platform::Ref<platform::Camera> _camMain;
   platform::Ref<GameConfig> _gameConfig;
   std::vector<platform::tween::Sequence> pendingSteps_;
   bool resultShown_ = false;
+  std::optional<int> savedWin_;  // The level whose win is saved.
 };
 
 }  // namespace game

@@ -52,7 +52,7 @@ void PopupWin::Setup() {
   btnTapToContinue->SetActive(false);
   btnTapToContinue->GetComponent<Button>()->SetInteractable(true);
   bonusArrowHandler->MoveObject()->ResumeMoving();
-  if (Data::CurrentLevel() > 1) {
+  if (GameManager::Instance()->LevelPlayed() > 1) {
     imgEmoji->SetSprite(At(spEmojis, Vandrel::Random::Range(0, static_cast<int>(spEmojis.size()))));
   }
 }

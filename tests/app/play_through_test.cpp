@@ -104,6 +104,16 @@ class PlayThroughTest : public RunningGameTest {
     });
   }
 
+  // Read once the program has ended.
+  int SavedInt(const char* key) const {
+    const SettingsDatabase settings(dataFolder / "settings.db");
+    const int* value = std::get_if<int>(settings.Find(key));
+    return value ? *value : 0;
+  }
+  std::pair<int, int> Saved() const {
+    return {SavedInt(game::Constant::IndexLevelCurrent), SavedInt(game::Constant::CurrencyTotal)};
+  }
+
   Vector2Int pin;
   Vector2Int hole;
   int reward = 0;
@@ -136,14 +146,6 @@ TEST_F(PlayThroughTest, LevelOneIsWonWithTheMouseAndARestartKeepsTheProgress) {
 }
 
 TEST_F(PlayThroughTest, AnEndOnTheWinScreenIsPaidForAtTheNextStartOnce) {
-  const auto saved = [&] {
-    const SettingsDatabase settings(dataFolder / "settings.db");
-    const auto read = [&](const char* key) {
-      const int* value = std::get_if<int>(settings.Find(key));
-      return value ? *value : 0;
-    };
-    return std::pair(read(game::Constant::IndexLevelCurrent), read(game::Constant::CurrencyTotal));
-  };
   for (const int signal : {SIGTERM, SIGKILL}) {
     SCOPED_TRACE(signal);
     std::filesystem::remove_all(dataFolder);
@@ -156,14 +158,47 @@ TEST_F(PlayThroughTest, AnEndOnTheWinScreenIsPaidForAtTheNextStartOnce) {
     game->Signal(signal);
     game->Wait();
     ASSERT_TRUE(Eventually([&] { return display.Window() == 0; }));
-    EXPECT_EQ(saved(), std::pair(2, 0));
+    EXPECT_EQ(Saved(), std::pair(2, 0));
 
     for (int start = 0; start < 2; ++start) {
       Launch();
       ASSERT_TRUE(Shows(IsHome));
       game->Signal(SIGTERM);
       EXPECT_EQ(game->Wait(), 0);
-      EXPECT_EQ(saved(), std::pair(2, reward)) << "start " << start;
+      EXPECT_EQ(Saved(), std::pair(2, reward)) << "start " << start;
+    }
+  }
+}
+
+// The rope clears a quarter of a second after the release, and the win screen shows 1.5 s after that.
+TEST_F(PlayThroughTest, AQuitJustAfterTheLastClearKeepsTheWinAndItsRewardIsPaidOnce) {
+  constexpr int kCloseButton = 0;
+  for (const int way : {SIGTERM, kCloseButton}) {
+    SCOPED_TRACE(way);
+    std::filesystem::remove_all(dataFolder);
+    Launch();
+    ASSERT_TRUE(Shows(IsHome)) << game->Output();
+    Click(kMainButton);
+    ASSERT_TRUE(Shows(IsInGame));
+    Press(pin);
+    Sleep(0.3);
+    DragTo(hole);
+    Sleep(0.3);
+    Release();
+    Sleep(0.9);
+    way == kCloseButton ? display.AskToClose() : game->Signal(way);
+    EXPECT_EQ(game->Wait(), 0) << game->Errors();
+    EXPECT_FALSE(Reported("level_completed"));  // The win screen never showed.
+    EXPECT_EQ(Saved(), std::pair(2, 0));
+    EXPECT_EQ(SavedInt(game::Constant::UnpaidLevelReward), reward);
+
+    for (int start = 0; start < 2; ++start) {
+      Launch();
+      ASSERT_TRUE(Shows(IsHome));
+      game->Signal(SIGTERM);
+      EXPECT_EQ(game->Wait(), 0);
+      EXPECT_EQ(Saved(), std::pair(2, reward)) << "start " << start;
+      EXPECT_EQ(SavedInt(game::Constant::UnpaidLevelReward), 0);
     }
   }
 }

@@ -118,8 +118,10 @@ class MonkeyTest : public EnduranceTest, public testing::WithParamInterface<int>
     WriteFile(dataFolder.Path() / "values.json", R"({"inter_ad_delay": 5, "ad_start_level": 0})");
   }
 
-  // A reward left owing on the win screen is paid by the start.
+  // A reward left owing on the win screen is paid by the start. As on the host, focus goes first, which saves
+  // a level whose last rope has cleared before its win screen shows.
   void Restart() {
+    Application::SetFocused(false);
     const std::pair saved(game::Data::CurrentLevel(),
                           SaturatingAdd(game::Data::CurrencyTotal(), game::Data::UnpaidLevelReward()));
     Launch();

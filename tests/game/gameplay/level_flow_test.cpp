@@ -3,9 +3,11 @@
 #include "game/gameplay/config_controller.h"
 #include "game/gameplay/constant.h"
 #include "game/gameplay/observer.h"
+#include "game/screens/bonus_arrow.h"
 #include "game/screens/popup_controller.h"
 #include "game/screens/popup_in_game.h"
 #include "game/screens/popup_win.h"
+#include "platform/core/format.h"
 #include "platform/storage/settings_store.h"
 #include "tests/game/gameplay/board_test.h"
 
@@ -101,6 +103,40 @@ TEST_F(SavedSettings, AStoredLevelBelowOneIsPlayedAsLevelOneWithAWarning) {
     EXPECT_THAT(TakeLog(LogLevel::Warning),
                 testing::ElementsAre(
                     testing::HasSubstr("INDEX_LEVEL_CURRENT holds " + std::to_string(stored) + ",")));
+  }
+}
+
+TEST_F(SavedSettings, AnOwedRewardIsPaidAtTheStartOnlyIfAWinScreenCouldHaveShownIt) {
+  // The richest level's reward, times the best area under the win screen's arrow.
+  int richest = 0;
+  for (int level = 1; level <= GameManager::GetGameConfig()->maxLevel; ++level) {
+    const Ref<Level> original = Resources::Load<Level>(Format("Levels/Level {0}", level));
+    richest = std::max(richest, original->levelReward);
+    Resources::Unload(&original->GetObject());
+  }
+  int best = 0;
+  for (const Ref<AreaItem>& area :
+       PopupController::Instance()->Get<PopupWin>()->GetComponentsInChildren<AreaItem>(true)) {
+    best = std::max(best, area->MultiBonus());
+  }
+  const int largest = richest * best;
+  const struct {
+    int stored, paid;
+  } cases[] = {{INT_MAX, 0}, {largest + 1, 0}, {largest, largest}, {30, 30}, {0, 0}, {-1, 0}, {INT_MIN, 0}};
+  for (const auto& [stored, paid] : cases) {
+    SCOPED_TRACE(stored);
+    Settings::SetInt(Constant::CurrencyTotal, 100);
+    Settings::SetInt(Constant::UnpaidLevelReward, stored);
+    Launch();
+    EXPECT_EQ(Data::CurrencyTotal(), 100 + paid);
+    EXPECT_EQ(Settings::GetInt(Constant::UnpaidLevelReward, -1), 0);
+    const auto warned =
+        testing::ElementsAre(testing::HasSubstr("UNPAID_LEVEL_REWARD holds " + std::to_string(stored)));
+    if (paid == stored) {
+      EXPECT_THAT(TakeLog(LogLevel::Warning), testing::IsEmpty());
+    } else {
+      EXPECT_THAT(TakeLog(LogLevel::Warning), warned);
+    }
   }
 }
 

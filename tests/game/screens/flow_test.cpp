@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "game/gameplay/constant.h"
 #include "game/gameplay/level.h"
 #include "game/gameplay/observer.h"
 #include "game/screens/bonus_arrow.h"
@@ -9,16 +10,30 @@
 #include "game/screens/popup_setting.h"
 #include "game/screens/popup_win.h"
 #include "game/screens/tutorial_controller.h"
+#include "platform/core/file.h"
+#include "platform/scene/application.h"
 #include "platform/scene/frame_loop.h"
 #include "platform/scene/time.h"
+#include "platform/storage/settings_database.h"
 #include "platform/storage/settings_store.h"
 #include "platform/ui/button.h"
 #include "tests/game/screens/screens_test.h"
+#include "tests/support/analytics_log.h"
+#include "tests/support/temp_folder.h"
 
 namespace game {
 namespace {
 
 using namespace platform;
+
+struct Progress {
+  int level, coins, owed;
+  bool operator==(const Progress&) const = default;
+};
+
+void PrintTo(const Progress& p, std::ostream* out) {
+  *out << "level " << p.level << ", " << p.coins << " coins, " << p.owed << " owed";
+}
 
 class FlowTest : public ScreensTest {
  protected:
@@ -37,6 +52,21 @@ class FlowTest : public ScreensTest {
     Click(field);
     Input::QueueText(text);
     Step();
+  }
+
+  // What a kill now would leave: the settings file as it is, read from a copy.
+  Progress OnDisk() const {
+    const test::TempFolder copy;
+    for (const char* name : {"settings.db", "settings.db-wal"}) {
+      if (const auto bytes = ReadFile(dataFolder.Path() / name)) WriteFile(copy.Path() / name, *bytes);
+    }
+    const SettingsDatabase settings(copy.Path() / "settings.db");
+    const auto read = [&](const char* key) {
+      const int* value = std::get_if<int>(settings.Find(key));
+      return value ? *value : 0;
+    };
+    return {read(Constant::IndexLevelCurrent), read(Constant::CurrencyTotal),
+            read(Constant::UnpaidLevelReward)};
   }
 };
 
@@ -101,6 +131,57 @@ TEST_F(FlowTest, APressJustAfterTheLastClearLeavesTheWinAsItWas) {
     Use("PopupWin/Continue");
     EXPECT_EQ(Data::CurrencyTotal(), CurrentLevel().levelReward);
   }
+}
+
+// Going to the background is how a phone's game usually ends, and the system may then end it without a word.
+TEST_F(FlowTest, FocusLostJustAfterTheLastClearSavesTheWinAndChangesNothingShown) {
+  for (const bool regained : {true, false}) {
+    SCOPED_TRACE(regained ? "focus regained" : "ended in the background");
+    Settings::DeleteAll();
+    Launch();
+    Settle();
+    test::AnalyticsLog analytics;
+    analytics.NewNames();
+    const Sprite* firstEmoji = PopupController::Instance()->Get<PopupWin>()->imgEmoji->GetSprite();
+    double clearedAt = 0;
+    Observer::OnTaskComplete += [&] { clearedAt = Time::UnscaledNow(); };
+    Use("PopupHome/Play");
+    const int reward = CurrentLevel().levelReward;
+    FollowTheHand(0);
+    ASSERT_TRUE(RunUntil([&] { return clearedAt > 0; }));
+    RunFor(0.2);
+    Application::SetFocused(false);
+    EXPECT_EQ(OnDisk(), (Progress{2, 0, reward}));
+
+    if (regained) {
+      RunFor(0.4);
+      Application::SetFocused(true);
+      ASSERT_TRUE(RunUntil(IsShown<PopupWin>));
+      EXPECT_NEAR(Time::UnscaledNow() - clearedAt, 1.5, 1.5 * frameTime);
+      // Level 1's screen keeps its own face.
+      EXPECT_EQ(PopupController::Instance()->Get<PopupWin>()->imgEmoji->GetSprite(), firstEmoji);
+      EXPECT_THAT(analytics.NewNames(),
+                  testing::AllOf(testing::Contains("level_completed:level_1").Times(1),
+                                 testing::Not(testing::Contains("level_completed:level_2"))));
+      EXPECT_EQ(OnDisk(), (Progress{2, 0, reward}));
+      WaitForContinue();
+      Use("PopupWin/Continue");
+      EXPECT_EQ(OnDisk(), (Progress{2, reward, 0}));
+    }
+    Launch();
+    EXPECT_EQ(OnDisk(), (Progress{2, reward, 0}));
+  }
+}
+
+TEST_F(FlowTest, AQuitAfterALastClearInTheBackgroundSavesTheWin) {
+  Use("PopupHome/Play");
+  const int reward = CurrentLevel().levelReward;
+  FollowTheHand(0);
+  Application::SetFocused(false);  // Before the pin lands.
+  ASSERT_TRUE(RunUntil([] { return Game().IsWinPending(); }));
+  EXPECT_EQ(OnDisk(), (Progress{0, 0, 0}));
+  ShutDown();
+  EXPECT_EQ(OnDisk(), (Progress{2, 0, reward}));
 }
 
 TEST_F(FlowTest, TheRewardIsMultipliedByTheAreaUnderTheArrow) {
