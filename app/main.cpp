@@ -1,11 +1,14 @@
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include "app/options.h"
 #include "game/gameplay/loading_controller.h"
 #include "game/register.h"
+#include "platform/core/error.h"
 #include "platform/host/host.h"
 #include "platform/scene/frame_loop.h"
+#include "platform/storage/folder_lock.h"
 
 namespace {
 
@@ -16,6 +19,12 @@ int Play(const app::Options& options) {
   platform::AddStartupHook(platform::Startup::BeforeFirstScene, game::Loader::Init);
   platform::WorldOptions world;
   world.dataFolder = options.dataFolder.empty() ? platform::UserDataFolder(kProgram) : options.dataFolder;
+  // Before anything opens a file there: two copies would each commit their own progress over the other's.
+  const std::optional<platform::FolderLock> lock = platform::FolderLock::Take(world.dataFolder);
+  if (!lock) {
+    throw platform::InvalidOperationError("The game is already running with the data folder " +
+                                          world.dataFolder + ".");
+  }
   world.width = options.windowSize.x;
   world.height = options.windowSize.y;
   return platform::RunInWindow(

@@ -6,6 +6,7 @@
 #include "platform/core/format.h"
 #include "platform/core/log.h"
 #include "platform/core/per_world.h"
+#include "platform/core/text.h"
 #include "platform/scene/application.h"
 #include "platform/storage/settings_database.h"
 
@@ -59,12 +60,41 @@ T Get(std::string_view key, T fallback) {
 std::string Quote(std::string text) {
   // Long enough to recognise a value, short enough for one line of the log.
   constexpr std::size_t kLongestQuote = 60;
-  if (text.size() > kLongestQuote) {
+  constexpr std::size_t kLongestLetter = 4;
+  constexpr char kDigits[] = "0123456789ABCDEF";
+  const bool cut = text.size() > kLongestQuote;
+  if (cut) {
     std::size_t end = kLongestQuote;
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xc0) == 0x80) --end;  // Not inside a letter.
-    text = text.substr(0, end) + "...";
+    // Not inside a letter; bytes that are no letter can be cut anywhere.
+    while (end > kLongestQuote - (kLongestLetter - 1) &&
+           (static_cast<unsigned char>(text[end]) & 0xc0) == 0x80)
+      --end;
+    text.resize(end);
   }
-  return "\"" + text + "\"";
+  // Escaped, so that the line shows every byte and nothing in it is taken for its end or for the terminal's.
+  std::string quoted = "\"";
+  for (std::string_view rest = text; !rest.empty();) {
+    const std::string_view whole = rest;
+    const char32_t c = TakeCodePoint(rest);
+    const std::string_view letter = whole.substr(0, whole.size() - rest.size());
+    const auto first = static_cast<unsigned char>(letter[0]);
+    if (c == '"' || c == '\\') {
+      quoted += {'\\', letter[0]};
+    } else if (c == '\n') {
+      quoted += "\\n";
+    } else if (c == '\t') {
+      quoted += "\\t";
+    } else if (c == '\r') {
+      quoted += "\\r";
+    } else if (c < 0x20 || c == 0x7f || (letter.size() == 1 && first >= 0x80)) {
+      quoted += {'\\', 'x', kDigits[first >> 4], kDigits[first & 0xf]};
+    } else if (c >= 0x80 && c < 0xa0) {  // The controls of the second set.
+      quoted += {'\\', 'u', '0', '0', kDigits[c >> 4], kDigits[c & 0xf]};
+    } else {
+      quoted += letter;
+    }
+  }
+  return quoted + (cut ? "...\"" : "\"");
 }
 
 int GetInt(std::string_view key, int fallback) { return Get(key, fallback); }

@@ -29,6 +29,7 @@ void Save();
 void WarnOnce(std::string_view key, std::string_view text);
 
 // A stored text as a warning shows it: in quotes, and cut at a letter's edge when it would not fit a line.
+// Quotes, backslashes, control characters and bytes that are no UTF-8 are escaped (\", \\, \n, \x00, \u0085).
 std::string Quote(std::string text);
 
 // The writes made while one lives, in any nesting, reach the file together when the last one ends: a kill

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <csignal>
+#include <functional>
+#include <map>
 
 #include "platform/core/file.h"
 #include "platform/core/text.h"
@@ -14,6 +16,17 @@ using testing::HasSubstr;
 namespace fs = std::filesystem;
 
 bool IsTeal(platform::Color32 c) { return c.g > c.r + 50 && c.b > c.r + 40; }
+
+// Each file and folder under `folder`, with a digest of its bytes and its time of change.
+std::map<fs::path, std::string> Contents(const fs::path& folder) {
+  std::map<fs::path, std::string> contents;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+    const std::string bytes = entry.is_regular_file() ? platform::ReadFile(entry.path()).value() : "";
+    contents[entry.path()] = std::to_string(std::hash<std::string>()(bytes)) + " at " +
+                             std::to_string(entry.last_write_time().time_since_epoch().count());
+  }
+  return contents;
+}
 
 class ProgramTest : public RunningGameTest {
  protected:
@@ -116,6 +129,28 @@ TEST_F(ProgramTest, EndsCleanlyHoweverItIsAsked) {
     way == kCloseButton ? display.AskToClose() : game->Signal(way);
     EXPECT_EQ(game->Wait(), 0) << way << ": " << game->Errors();
   }
+}
+
+TEST_F(ProgramTest, ASecondCopyOnTheDataFolderIsRefusedAndTouchesNothingThere) {
+  Launch();
+  ASSERT_TRUE(HasDrawn()) << game->Errors();
+  game->Signal(SIGSTOP);  // It keeps the folder, and writes no more to it.
+  fs::create_directory_symlink(dataFolder, folder.Path() / "link");
+  const auto before = Contents(dataFolder);
+  for (const fs::path& path : {dataFolder, folder.Path() / "link", dataFolder / ".." / "data"}) {
+    SCOPED_TRACE(path);
+    Process second(Command({"--data-dir", path}), Variables(), folder.Path() / "second");
+    EXPECT_EQ(second.Wait(), 1);
+    const std::string output = second.Errors();
+    EXPECT_THAT(output, HasSubstr("already running with the data folder " + path.string() + "."));
+    EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 1) << output;
+  }
+  EXPECT_EQ(Contents(dataFolder), before);
+
+  game->Signal(SIGKILL);
+  EXPECT_EQ(game->Wait(), -SIGKILL);
+  Launch();
+  EXPECT_TRUE(HasDrawn()) << game->Errors();
 }
 
 TEST_F(ProgramTest, RestsWhileMinimisedAndStillAnswersSignals) {

@@ -7,11 +7,19 @@ using platform::Vector2;
 using platform::Vector2Int;
 
 Process& RunningGameTest::Launch(std::vector<std::string> arguments) {
+  return game.emplace(Command(std::move(arguments)), Variables(), folder.Path() / "output");
+}
+
+std::vector<std::string> RunningGameTest::Command(std::vector<std::string> arguments) const {
   arguments.insert(arguments.begin(), {program_, "--data-dir", dataFolder});
+  return arguments;
+}
+
+std::vector<std::string> RunningGameTest::Variables() const {
   // The GL driver keeps memory until the process ends, which a sanitized build would report as its own leak.
   auto variables = environment;
   variables.push_back("LSAN_OPTIONS=detect_leaks=0");
-  return game.emplace(arguments, variables, folder.Path() / "output");
+  return variables;
 }
 
 fs::path RunningGameTest::InstallCopy() {

@@ -17,6 +17,9 @@ class RunningGameTest : public ::testing::Test {
  protected:
   // Starts it from another working directory, with no sound device. Any earlier run is ended first.
   Process& Launch(std::vector<std::string> arguments = {});
+  // What Launch runs, for a copy started beside that one.
+  std::vector<std::string> Command(std::vector<std::string> arguments) const;
+  std::vector<std::string> Variables() const;
   // Makes the launches that follow use a copy of the program and its assets; returns the copied assets.
   std::filesystem::path InstallCopy();
 

@@ -1,0 +1,71 @@
+#include "platform/storage/folder_lock.h"
+
+#include <gmock/gmock.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include "platform/core/file.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/temp_folder.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+class FolderLockTest : public testing::Test {
+ protected:
+  test::TempFolder root;
+  const fs::path folder = root.Path() / "data";
+  test::LogCapture log;
+};
+
+TEST_F(FolderLockTest, IsHeldOnceWhicheverPathLeadsToTheFolderAndCreatesNothingThere) {
+  std::optional<FolderLock> first = FolderLock::Take(folder);
+  ASSERT_TRUE(first);
+  EXPECT_TRUE(fs::is_empty(folder));
+  fs::create_directory_symlink(folder, root.Path() / "link");
+  fs::create_directory(folder / "inner");
+  for (const fs::path& path :
+       {folder, root.Path() / "link", folder / "inner" / "..", root.Path() / "link/"}) {
+    EXPECT_FALSE(FolderLock::Take(path)) << path;
+  }
+  first.reset();
+  EXPECT_TRUE(FolderLock::Take(root.Path() / "link"));
+  EXPECT_THAT(log.warnings, testing::IsEmpty());
+}
+
+TEST_F(FolderLockTest, ALockedFolderNeedNotBeWritableAndOneThatCantBeMadeIsUsedUnlocked) {
+  fs::create_directory(folder);
+  fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+  {
+    const auto lock = FolderLock::Take(folder);
+    ASSERT_TRUE(lock);
+    EXPECT_FALSE(FolderLock::Take(folder));
+  }
+  fs::permissions(folder, fs::perms::owner_all);
+
+  WriteFile(root.Path() / "file", "");
+  for (const fs::path& path : {root.Path() / "file" / "data", fs::path()}) {
+    const auto lock = FolderLock::Take(path);
+    EXPECT_TRUE(lock) << path;
+    EXPECT_TRUE(FolderLock::Take(path)) << path;
+  }
+  EXPECT_THAT(log.warnings, testing::IsEmpty());
+}
+
+TEST_F(FolderLockTest, IsNotKeptByAProgramStartedWhileItWasHeld) {
+  std::optional<FolderLock> lock = FolderLock::Take(folder);
+  ASSERT_TRUE(lock);
+  pid_t child = 0;
+  const char* command[] = {"sleep", "60", nullptr};
+  ASSERT_EQ(posix_spawnp(&child, "sleep", nullptr, nullptr, const_cast<char**>(command), environ), 0);
+  lock.reset();
+  EXPECT_TRUE(FolderLock::Take(folder));
+  kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
+}
+
+}  // namespace
+}  // namespace platform
