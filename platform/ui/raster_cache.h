@@ -20,7 +20,7 @@ inline constexpr std::uintmax_t kKeptBytes = std::uintmax_t{96} << 20;
 
 // What a write leaves free on the disk at the least, for the stores beside the cache in the data folder. The
 // settings store's write-ahead log is folded into its file only after 50,000 pages of 1 KiB and a 24-byte
-// header each, so in one session it may grow by some 50 MiB, and its index by 32 KiB for every 4,096 pages;
+// header each, so in one run it may grow by some 50 MiB, and its index by 32 KiB for every 4,096 pages;
 // the save store writes its few KiB whole beside the old file before renaming it. 64 MiB holds all of that
 // with room to spare, and on a disk with less free the cache writes nothing.
 inline constexpr std::uintmax_t kLeftFree = std::uintmax_t{64} << 20;
