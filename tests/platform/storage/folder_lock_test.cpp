@@ -1,9 +1,11 @@
 #include "platform/storage/folder_lock.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "platform/core/file.h"
 #include "tests/support/log_capture.h"
@@ -58,9 +60,17 @@ TEST_F(FolderLockTest, ALockedFolderNeedNotBeWritableAndOneThatCantBeMadeIsUsedU
 TEST_F(FolderLockTest, IsNotKeptByAProgramStartedWhileItWasHeld) {
   std::optional<FolderLock> lock = FolderLock::Take(folder);
   ASSERT_TRUE(lock);
+  // The pipe's end closes in the child as it becomes the program, so reading to its end waits for that: an
+  // emulator may return from the spawn while the child is still a copy of this process.
+  int ends[2];
+  ASSERT_EQ(pipe2(ends, O_CLOEXEC), 0);
   pid_t child = 0;
   const char* command[] = {"sleep", "60", nullptr};
   ASSERT_EQ(posix_spawnp(&child, "sleep", nullptr, nullptr, const_cast<char**>(command), environ), 0);
+  close(ends[1]);
+  char byte;
+  EXPECT_EQ(read(ends[0], &byte, 1), 0);
+  close(ends[0]);
   lock.reset();
   EXPECT_TRUE(FolderLock::Take(folder));
   kill(child, SIGKILL);
