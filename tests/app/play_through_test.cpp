@@ -104,6 +104,27 @@ class PlayThroughTest : public RunningGameTest {
     });
   }
 
+  // From a new data folder to level 1's board.
+  bool StartAfresh() {
+    std::filesystem::remove_all(dataFolder);
+    Launch();
+    if (!Shows(IsHome)) return false;
+    Click(kMainButton);
+    return Shows(IsInGame);
+  }
+
+  // The reward owed after a win is paid at the next start, and not again at the one after.
+  void ExpectTheRewardPaidOnceOverTwoStarts() {
+    for (int start = 0; start < 2; ++start) {
+      Launch();
+      ASSERT_TRUE(Shows(IsHome));
+      game->Signal(SIGTERM);
+      EXPECT_EQ(game->Wait(), 0);
+      EXPECT_EQ(Saved(), std::pair(2, reward)) << "start " << start;
+      EXPECT_EQ(SavedInt(game::Constant::UnpaidLevelReward), 0) << "start " << start;
+    }
+  }
+
   // Read once the program has ended.
   int SavedInt(const char* key) const {
     const SettingsDatabase settings(dataFolder / "settings.db");
@@ -148,25 +169,14 @@ TEST_F(PlayThroughTest, LevelOneIsWonWithTheMouseAndARestartKeepsTheProgress) {
 TEST_F(PlayThroughTest, AnEndOnTheWinScreenIsPaidForAtTheNextStartOnce) {
   for (const int signal : {SIGTERM, SIGKILL}) {
     SCOPED_TRACE(signal);
-    std::filesystem::remove_all(dataFolder);
-    Launch();
-    ASSERT_TRUE(Shows(IsHome)) << game->Output();
-    Click(kMainButton);
-    ASSERT_TRUE(Shows(IsInGame));
+    ASSERT_TRUE(StartAfresh()) << game->Output();
     ASSERT_TRUE(SolveLevelOne());
     ASSERT_TRUE(Shows(IsWin));
     game->Signal(signal);
     game->Wait();
     ASSERT_TRUE(Eventually([&] { return display.Window() == 0; }));
     EXPECT_EQ(Saved(), std::pair(2, 0));
-
-    for (int start = 0; start < 2; ++start) {
-      Launch();
-      ASSERT_TRUE(Shows(IsHome));
-      game->Signal(SIGTERM);
-      EXPECT_EQ(game->Wait(), 0);
-      EXPECT_EQ(Saved(), std::pair(2, reward)) << "start " << start;
-    }
+    ExpectTheRewardPaidOnceOverTwoStarts();
   }
 }
 
@@ -175,11 +185,7 @@ TEST_F(PlayThroughTest, AQuitJustAfterTheLastClearKeepsTheWinAndItsRewardIsPaidO
   constexpr int kCloseButton = 0;
   for (const int way : {SIGTERM, kCloseButton}) {
     SCOPED_TRACE(way);
-    std::filesystem::remove_all(dataFolder);
-    Launch();
-    ASSERT_TRUE(Shows(IsHome)) << game->Output();
-    Click(kMainButton);
-    ASSERT_TRUE(Shows(IsInGame));
+    ASSERT_TRUE(StartAfresh()) << game->Output();
     Press(pin);
     Sleep(0.3);
     DragTo(hole);
@@ -191,15 +197,7 @@ TEST_F(PlayThroughTest, AQuitJustAfterTheLastClearKeepsTheWinAndItsRewardIsPaidO
     EXPECT_FALSE(Reported("level_completed"));  // The win screen never showed.
     EXPECT_EQ(Saved(), std::pair(2, 0));
     EXPECT_EQ(SavedInt(game::Constant::UnpaidLevelReward), reward);
-
-    for (int start = 0; start < 2; ++start) {
-      Launch();
-      ASSERT_TRUE(Shows(IsHome));
-      game->Signal(SIGTERM);
-      EXPECT_EQ(game->Wait(), 0);
-      EXPECT_EQ(Saved(), std::pair(2, reward)) << "start " << start;
-      EXPECT_EQ(SavedInt(game::Constant::UnpaidLevelReward), 0);
-    }
+    ExpectTheRewardPaidOnceOverTwoStarts();
   }
 }
 
