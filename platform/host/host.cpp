@@ -1,7 +1,9 @@
 #include "platform/host/host.h"
 
 #include <SDL.h>
+#include <signal.h>
 
+#include <csignal>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -42,6 +44,33 @@ std::string TakeText(char* text) {
 void OpenLink(const std::string& url) {
   if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("Could not open " + url + ": " + SDL_GetError());
 }
+
+// SDL turns SIGTERM and SIGINT into a quit. A hang-up, as when the terminal that started the game closes,
+// ends it the same way while this lives, unless it was ignored, as under nohup.
+class HangUpAsQuit {
+ public:
+  HangUpAsQuit() {
+    hungUp_ = 0;
+    struct sigaction action = {};
+    action.sa_handler = [](int) { hungUp_ = 1; };
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    installed_ = sigaction(SIGHUP, nullptr, &previous_) == 0 && previous_.sa_handler == SIG_DFL &&
+                 sigaction(SIGHUP, &action, nullptr) == 0;
+  }
+  ~HangUpAsQuit() {
+    if (installed_) sigaction(SIGHUP, &previous_, nullptr);
+  }
+  HangUpAsQuit(const HangUpAsQuit&) = delete;
+  HangUpAsQuit& operator=(const HangUpAsQuit&) = delete;
+
+  static bool HungUp() { return hungUp_ != 0; }
+
+ private:
+  static inline volatile std::sig_atomic_t hungUp_ = 0;
+  struct sigaction previous_ = {};
+  bool installed_ = false;
+};
 
 WorldOptions SizedTo(const Window& window, WorldOptions options) {
   options.width = window.PixelSize().x;
@@ -161,6 +190,7 @@ class Host {
       if (event.type == SDL_WINDOWEVENT) HandleWindowEvent(event.window.event);
       QueueInput(event, window_);
     }
+    if (HangUpAsQuit::HungUp()) Application::Quit();
   }
 
   void HandleWindowEvent(int kind) {
@@ -187,6 +217,7 @@ class Host {
     bool missing = false;
   } checks_;
   std::vector<std::uint8_t> shownPixels_, wholePixels_;
+  HangUpAsQuit hangUp_;  // From before the world boots, as SDL's own signals are.
   Window window_;
   GlDevice device_;
   World world_;

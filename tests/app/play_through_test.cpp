@@ -183,7 +183,7 @@ TEST_F(PlayThroughTest, AnEndOnTheWinScreenIsPaidForAtTheNextStartOnce) {
 // The rope clears a quarter of a second after the release, and the win screen shows 1.5 s after that.
 TEST_F(PlayThroughTest, AQuitJustAfterTheLastClearKeepsTheWinAndItsRewardIsPaidOnce) {
   constexpr int kCloseButton = 0;
-  for (const int way : {SIGTERM, kCloseButton}) {
+  for (const int way : {SIGTERM, SIGHUP, kCloseButton}) {
     SCOPED_TRACE(way);
     ASSERT_TRUE(StartAfresh()) << game->Output();
     Press(pin);

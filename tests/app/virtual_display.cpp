@@ -46,7 +46,8 @@ Process::Process(const std::vector<std::string>& command, const std::vector<std:
   if (pid_ > 0) return;
 
   prctl(PR_SET_PDEATHSIG, SIGTERM);  // A test that crashes leaves nothing behind.
-  std::signal(SIGINT, SIG_DFL);      // Shells start background jobs with it ignored.
+  std::signal(SIGINT, SIG_DFL);      // Shells start background jobs with it ignored,
+  std::signal(SIGHUP, SIG_DFL);      // and nohup this.
   dup2(open(outputFile.c_str(), O_WRONLY), STDOUT_FILENO);
   dup2(open(errorFile.c_str(), O_WRONLY), STDERR_FILENO);
   for (const std::string& entry : environment) putenv(const_cast<char*>(entry.c_str()));
