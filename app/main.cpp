@@ -6,6 +6,7 @@
 #include "game/gameplay/loading_controller.h"
 #include "game/register.h"
 #include "platform/core/error.h"
+#include "platform/core/text.h"
 #include "platform/host/host.h"
 #include "platform/scene/frame_loop.h"
 #include "platform/storage/folder_lock.h"
@@ -23,7 +24,7 @@ int Play(const app::Options& options) {
   const std::optional<platform::FolderLock> lock = platform::FolderLock::Take(world.dataFolder);
   if (!lock) {
     throw platform::InvalidOperationError("The game is already running with the data folder " +
-                                          world.dataFolder + ".");
+                                          platform::Escape(world.dataFolder) + ".");
   }
   world.width = options.windowSize.x;
   world.height = options.windowSize.y;

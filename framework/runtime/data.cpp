@@ -9,6 +9,7 @@
 #include "platform/core/format.h"
 #include "platform/core/log.h"
 #include "platform/core/per_world.h"
+#include "platform/core/text.h"
 #include "platform/scene/application.h"
 #include "platform/storage/not_saving.h"
 #include "platform/storage/replace_file.h"
@@ -77,7 +78,7 @@ Map ReadMap(const std::string& path) {
   try {
     if (!bytes.empty()) return BinarySerializer::Deserialize<Map>(Bytes(bytes.begin(), bytes.end()));
   } catch (const FormatError&) {
-    Log::Warning("The save file is damaged and was set aside as " + SetAside(path, bytes));
+    Log::Warning("The save file is damaged and was set aside as " + Escape(SetAside(path, bytes)));
   }
   return Map(INIT_SIZE);
 }

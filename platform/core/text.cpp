@@ -114,4 +114,31 @@ std::string EncodeUtf8(std::u32string_view codePoints) {
   return text;
 }
 
+std::string Escape(std::string_view text) {
+  constexpr char kDigits[] = "0123456789ABCDEF";
+  std::string escaped;
+  for (std::string_view rest = text; !rest.empty();) {
+    const std::string_view whole = rest;
+    const char32_t c = TakeCodePoint(rest);
+    const std::string_view letter = whole.substr(0, whole.size() - rest.size());
+    const auto first = static_cast<unsigned char>(letter[0]);
+    if (c == '"' || c == '\\') {
+      escaped += {'\\', letter[0]};
+    } else if (c == '\n') {
+      escaped += "\\n";
+    } else if (c == '\t') {
+      escaped += "\\t";
+    } else if (c == '\r') {
+      escaped += "\\r";
+    } else if (c < 0x20 || c == 0x7f || (letter.size() == 1 && first >= 0x80)) {
+      escaped += {'\\', 'x', kDigits[first >> 4], kDigits[first & 0xf]};
+    } else if (c >= 0x80 && c < 0xa0) {  // The controls of the second set.
+      escaped += {'\\', 'u', '0', '0', kDigits[c >> 4], kDigits[c & 0xf]};
+    } else {
+      escaped += letter;
+    }
+  }
+  return escaped;
+}
+
 }  // namespace platform

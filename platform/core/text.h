@@ -39,4 +39,9 @@ std::u32string DecodeUtf8(std::string_view text);
 std::string EncodeUtf8(char32_t codePoint);
 std::string EncodeUtf8(std::u32string_view codePoints);
 
+// A text as a line of the log shows it, every byte seen and none taken for the line's end or for the
+// terminal's: quotes, backslashes, control characters and bytes that are no UTF-8 are escaped (\", \\, \n,
+// \t, \r, \x1B, \u0085); the rest stays as it is.
+std::string Escape(std::string_view text);
+
 }  // namespace platform

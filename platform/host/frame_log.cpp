@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "platform/core/log.h"
+#include "platform/core/text.h"
 
 namespace platform {
 
@@ -10,7 +11,7 @@ FrameLog::FrameLog() : file_(nullptr, std::fclose) {
   const char* path = std::getenv("LOOSE_ENDS_FRAME_LOG");
   if (!path || !*path) return;
   file_.reset(std::fopen(path, "w"));
-  if (!file_) Log::Warning(std::string("Could not write the frame log to ") + path);
+  if (!file_) Log::Warning("Could not write the frame log to " + Escape(path));
 }
 
 void FrameLog::Write() {

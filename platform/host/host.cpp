@@ -13,6 +13,7 @@
 #include "platform/audio/mixer.h"
 #include "platform/core/clipboard.h"
 #include "platform/core/log.h"
+#include "platform/core/text.h"
 #include "platform/host/frame_log.h"
 #include "platform/host/frame_pacer.h"
 #include "platform/host/gl_device.h"
@@ -232,7 +233,7 @@ int RunInWindow(const HostOptions& options) { return Host(options).Run(); }
 
 std::string UserDataFolder(const std::string& program) {
   std::string folder = TakeText(SDL_GetPrefPath("", program.c_str()));
-  if (folder.empty()) Log::Warning(std::string("Playing without saving: ") + SDL_GetError());
+  if (folder.empty()) Log::Warning("Playing without saving: " + Escape(SDL_GetError()));
   if (folder.ends_with('/')) folder.pop_back();
   return folder;
 }

@@ -8,6 +8,7 @@
 #include "platform/core/file.h"
 #include "platform/core/log.h"
 #include "platform/core/per_world.h"
+#include "platform/core/text.h"
 #include "platform/net/http.h"
 #include "platform/net/reachability.h"
 #include "platform/scene/application.h"
@@ -74,7 +75,7 @@ bool IsFresh(const State& state, TimeSpan cacheExpiration) {
 }
 
 TaskOutcome Fail(FetchInfo& info, FailureReason reason, const Exception& error) {
-  Log::Warning("The remote values were not fetched: " + error.Message());
+  Log::Warning("The remote values were not fetched: " + Escape(error.Message()));
   info.lastFetchStatus = FetchStatus::Failure;
   info.lastFetchFailureReason = reason;
   return TaskOutcome::Faulted;

@@ -9,6 +9,7 @@
 #include "platform/core/json.h"
 #include "platform/core/log.h"
 #include "platform/core/per_world.h"
+#include "platform/core/text.h"
 #include "platform/scene/application.h"
 #include "platform/scene/resources.h"
 
@@ -47,13 +48,13 @@ class LoadedSettings : public ServiceSettings {
         if (field && value.IsText()) {
           *field = value.AsText();
         } else {
-          Log::Warning(
-              Format("{0}: \"{1}\" is ignored: it is {2}", path, key, field ? "not text" : "unknown"));
+          Log::Warning(Format("{0}: \"{1}\" is ignored: it is {2}", Escape(path), Escape(key),
+                              field ? "not text" : "unknown"));
         }
       }
     } catch (const Exception&) {
       // The parser's own message may quote the file, and so a key.
-      Log::Warning(path + " is ignored: it cannot be read as a JSON object");
+      Log::Warning(Escape(path) + " is ignored: it cannot be read as a JSON object");
     }
   }
 

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/core/log.h"
+#include "platform/core/text.h"
 
 namespace platform {
 namespace {
@@ -18,7 +19,7 @@ void WarnUnlocked(const std::filesystem::path& folder, int cause) {
   std::error_code ignored;
   // Nothing can be kept in a folder that isn't there, and the stores say so themselves.
   if (!std::filesystem::is_directory(folder, ignored)) return;
-  Log::Warning("The folder " + folder.string() + " is used without a lock (" + std::strerror(cause) +
+  Log::Warning("The folder " + Escape(folder.string()) + " is used without a lock (" + std::strerror(cause) +
                "), so another process could change it at the same time.");
 }
 

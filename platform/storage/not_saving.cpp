@@ -5,13 +5,13 @@
 
 #include "platform/core/log.h"
 #include "platform/core/per_world.h"
+#include "platform/core/text.h"
 
 namespace platform {
 
 void NotSavingWarning::Give(std::string_view file, std::string_view cause) {
   if (std::exchange(given_, true)) return;
-  Log::Warning("Playing without saving: " + std::string(file) + " cannot be written (" + std::string(cause) +
-               ")");
+  Log::Warning("Playing without saving: " + Escape(file) + " cannot be written (" + Escape(cause) + ")");
 }
 
 void WarnNotSaving(std::string_view file, std::string_view cause) {

@@ -8,6 +8,7 @@
 #include "platform/core/error.h"
 #include "platform/core/log.h"
 #include "platform/core/numeric.h"
+#include "platform/core/text.h"
 
 namespace platform {
 namespace {
@@ -122,7 +123,7 @@ SettingsDatabase::SettingsDatabase(fs::path file, NotSavingWarning* warning)
       connection_.reset();
       entries_.clear();
       const fs::path aside = SetAside(file_);
-      Log::Warning("The saved settings are damaged and were set aside as " + aside.string());
+      Log::Warning("The saved settings are damaged and were set aside as " + Escape(aside.string()));
       Open();
     }
   } catch (const std::runtime_error& error) {

@@ -61,7 +61,6 @@ std::string Quote(std::string text) {
   // Long enough to recognise a value, short enough for one line of the log.
   constexpr std::size_t kLongestQuote = 60;
   constexpr std::size_t kLongestLetter = 4;
-  constexpr char kDigits[] = "0123456789ABCDEF";
   const bool cut = text.size() > kLongestQuote;
   if (cut) {
     std::size_t end = kLongestQuote;
@@ -71,30 +70,7 @@ std::string Quote(std::string text) {
       --end;
     text.resize(end);
   }
-  // Escaped, so that the line shows every byte and nothing in it is taken for its end or for the terminal's.
-  std::string quoted = "\"";
-  for (std::string_view rest = text; !rest.empty();) {
-    const std::string_view whole = rest;
-    const char32_t c = TakeCodePoint(rest);
-    const std::string_view letter = whole.substr(0, whole.size() - rest.size());
-    const auto first = static_cast<unsigned char>(letter[0]);
-    if (c == '"' || c == '\\') {
-      quoted += {'\\', letter[0]};
-    } else if (c == '\n') {
-      quoted += "\\n";
-    } else if (c == '\t') {
-      quoted += "\\t";
-    } else if (c == '\r') {
-      quoted += "\\r";
-    } else if (c < 0x20 || c == 0x7f || (letter.size() == 1 && first >= 0x80)) {
-      quoted += {'\\', 'x', kDigits[first >> 4], kDigits[first & 0xf]};
-    } else if (c >= 0x80 && c < 0xa0) {  // The controls of the second set.
-      quoted += {'\\', 'u', '0', '0', kDigits[c >> 4], kDigits[c & 0xf]};
-    } else {
-      quoted += letter;
-    }
-  }
-  return quoted + (cut ? "...\"" : "\"");
+  return "\"" + Escape(text) + (cut ? "...\"" : "\"");
 }
 
 int GetInt(std::string_view key, int fallback) { return Get(key, fallback); }

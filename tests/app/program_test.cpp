@@ -136,13 +136,21 @@ TEST_F(ProgramTest, ASecondCopyOnTheDataFolderIsRefusedAndTouchesNothingThere) {
   ASSERT_TRUE(HasDrawn()) << game->Errors();
   game->Signal(SIGSTOP);  // It keeps the folder, and writes no more to it.
   fs::create_directory_symlink(dataFolder, folder.Path() / "link");
+  // A name can't forge a line of its own, or a colour.
+  fs::create_directory_symlink(dataFolder, folder.Path() / "link\n\x1B[31mforged");
   const auto before = Contents(dataFolder);
-  for (const fs::path& path : {dataFolder, folder.Path() / "link", dataFolder / ".." / "data"}) {
+  const std::pair<fs::path, std::string> cases[] = {
+      {dataFolder, dataFolder.string()},
+      {folder.Path() / "link", (folder.Path() / "link").string()},
+      {dataFolder / ".." / "data", (dataFolder / ".." / "data").string()},
+      {folder.Path() / "link\n\x1B[31mforged", (folder.Path() / R"(link\n\x1B[31mforged)").string()},
+  };
+  for (const auto& [path, shown] : cases) {
     SCOPED_TRACE(path);
     Process second(Command({"--data-dir", path}), Variables(), folder.Path() / "second");
     EXPECT_EQ(second.Wait(), 1);
     const std::string output = second.Errors();
-    EXPECT_THAT(output, HasSubstr("already running with the data folder " + path.string() + "."));
+    EXPECT_THAT(output, HasSubstr("already running with the data folder " + shown + ".\n"));
     EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 1) << output;
   }
   EXPECT_EQ(Contents(dataFolder), before);

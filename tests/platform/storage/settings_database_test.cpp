@@ -123,13 +123,18 @@ TEST_F(SettingsFile, NoFileBesideTheDatabaseIsWrittenThroughALink) {
   }
 }
 
+// The warning names the file, and the cause names it again, each on the one line however they are named.
 TEST_F(SettingsFile, AFolderThatCannotBeMadeWarnsOnceAndValuesLastForTheRun) {
-  WriteFile(folder.Path() / "taken", "");
-  SettingsDatabase database(folder.Path() / "taken" / "settings.db");
+  WriteFile(folder.Path() / "tak\nen\x1B[31m", "");
+  SettingsDatabase database(folder.Path() / "tak\nen\x1B[31m" / "settings.db");
   database.Set("coins", 5);
   database.Sync();
   EXPECT_THAT(database.Find("coins"), Pointee(Entry(5)));
-  EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("without saving")));
+  const std::string shown = (folder.Path() / R"(tak\nen\x1B[31m)").string();
+  EXPECT_THAT(log.warnings,
+              ElementsAre(testing::AllOf(
+                  HasSubstr("Playing without saving: " + shown + "/settings.db cannot be written ("),
+                  HasSubstr("[" + shown), testing::Not(HasSubstr("\n")), testing::Not(HasSubstr("\x1B")))));
 }
 
 TEST_F(SettingsFile, AFolderThatCannotBeWrittenIsReadAndWarnedOfOnce) {
