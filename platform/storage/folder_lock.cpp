@@ -15,6 +15,8 @@
 namespace platform {
 namespace {
 
+constexpr const char* kLockFile = ".lock";
+
 void WarnUnlocked(const std::filesystem::path& folder, int cause) {
   std::error_code ignored;
   // Nothing can be kept in a folder that isn't there, and the stores say so themselves.
@@ -29,7 +31,11 @@ std::optional<FolderLock> FolderLock::Take(const std::filesystem::path& folder) 
   std::error_code ignored;
   std::filesystem::create_directories(folder, ignored);
   // Not inherited, or a program that this one starts, such as a browser, would keep the lock after it ends.
-  const int file = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  int file = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  // A folder that can't be listed may still be written: then the lock is on a file of its own there.
+  if (file < 0 && errno == EACCES) {
+    file = open((folder / kLockFile).c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+  }
   if (file < 0) {
     WarnUnlocked(folder, errno);
     return FolderLock(-1);

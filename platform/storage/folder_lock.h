@@ -1,6 +1,7 @@
 // One process at a time on a folder: an advisory lock on the folder itself, which the system lets go of when
 // the process ends, however it ends. It creates no file, so it works in a folder that can't be written, and
-// every path that leads to the folder (a link, "..") finds the same lock.
+// every path that leads to the folder (a link, "..") finds the same lock. A folder that can't be listed, as
+// its mode may allow, is locked through a file of its own in it, .lock, made if need be.
 #pragma once
 
 #include <filesystem>
