@@ -1,4 +1,4 @@
-# Third-party libraries. Only platform/ sees them.
+# Third-party libraries. Only platform/ sees them, and the tests' support, which writes files as others could.
 find_package(Threads REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SYSTEM_LIBRARIES REQUIRED IMPORTED_TARGET

@@ -1,6 +1,7 @@
 #include "game/gameplay/data.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "game/gameplay/constant.h"
 #include "game/gameplay/observer.h"
@@ -77,13 +78,15 @@ int UnpaidLevelReward() {
 void SetUnpaidLevelReward(int value) { SetInt(Constant::UnpaidLevelReward, value); }
 
 void PayUnpaidLevelReward() {
-  const int stored = GetInt(Constant::UnpaidLevelReward, 0);
+  // Read as it is stored, so that a value of another kind is cleared too, and the warning names it.
+  if (!Settings::HasKey(Constant::UnpaidLevelReward)) return;
+  const std::optional<int> stored = Settings::FindInt(Constant::UnpaidLevelReward);
   if (stored == 0) return;
-  const int owed = UnpaidLevelReward();
+  const int owed = stored > 0 && stored <= kLargestWinReward ? *stored : 0;
   if (owed == 0) {
     Settings::WarnOnce(Constant::UnpaidLevelReward,
                        Format("The setting {0} holds {1}, which no win pays; it is cleared unpaid",
-                              Constant::UnpaidLevelReward, stored));
+                              Constant::UnpaidLevelReward, Settings::Shown(Constant::UnpaidLevelReward)));
   }
   const Settings::Batch together;
   if (owed > 0) SetCurrencyTotal(SaturatingAdd(CurrencyTotal(), owed));

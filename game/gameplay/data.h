@@ -30,8 +30,8 @@ void SetCurrencyTotal(int value);
 // is below 0 or above any win screen's reward is owed as 0.
 int UnpaidLevelReward();
 void SetUnpaidLevelReward(int value);
-// Adds what is owed to the coins and clears it, both in one write. A stored value that no win pays is warned
-// of and cleared.
+// Adds what is owed to the coins and clears it, both in one write. A stored value that no win pays, of any
+// kind, is warned of as it is stored, and cleared.
 void PayUnpaidLevelReward();
 int LevelMoves();
 void SetLevelMoves(int value);

@@ -68,6 +68,13 @@ class Statement {
     return text ? std::string(text, sqlite3_column_bytes(handle_, column)) : std::string();
   }
 
+  std::optional<std::int64_t> WideInteger(int column) const {
+    if (sqlite3_column_type(handle_, column) != SQLITE_INTEGER) return std::nullopt;
+    const std::int64_t value = sqlite3_column_int64(handle_, column);
+    if (std::in_range<int>(value)) return std::nullopt;
+    return value;
+  }
+
   SettingsDatabase::Entry Entry(int column) const {
     switch (sqlite3_column_type(handle_, column)) {
       case SQLITE_INTEGER: return SaturatingCast(sqlite3_column_int64(handle_, column));
@@ -122,6 +129,7 @@ SettingsDatabase::SettingsDatabase(fs::path file, NotSavingWarning* warning)
       if (!error.MeansDamage()) throw;
       connection_.reset();
       entries_.clear();
+      wide_.clear();
       const fs::path aside = SetAside(file_);
       Log::Warning("The saved settings are damaged and were set aside as " + Escape(aside.string()));
       Open();
@@ -154,6 +162,7 @@ void SettingsDatabase::LoadWithoutWriting() {
       return true;
     } catch (const SqliteError&) {
       entries_.clear();
+      wide_.clear();
       return false;
     }
   };
@@ -183,7 +192,9 @@ void SettingsDatabase::Load() {
   if (!check.Step() || check.Text(0) != "ok") throw SqliteError(SQLITE_CORRUPT);
   if (!Statement(connection, "SELECT 1 FROM sqlite_master").Step()) return;
   for (Statement rows(connection, "SELECT key, value FROM settings"); rows.Step();) {
-    entries_[rows.Text(0)] = rows.Entry(1);
+    std::string key = rows.Text(0);
+    if (const std::optional<std::int64_t> wide = rows.WideInteger(1)) wide_[key] = *wide;
+    entries_[std::move(key)] = rows.Entry(1);
   }
 }
 
@@ -192,15 +203,22 @@ const SettingsDatabase::Entry* SettingsDatabase::Find(std::string_view key) cons
   return found == entries_.end() ? nullptr : &found->second;
 }
 
+std::optional<std::int64_t> SettingsDatabase::WideInteger(std::string_view key) const {
+  const auto found = wide_.find(key);
+  return found == wide_.end() ? std::nullopt : std::optional(found->second);
+}
+
 void SettingsDatabase::Set(std::string_view key, Entry entry) {
   if (const Entry* old = Find(key); !old || *old != entry) {
     entries_[std::string(key)] = std::move(entry);
+    wide_.erase(std::string(key));
     unsaved_.emplace(key);
   }
   Commit();
 }
 
 void SettingsDatabase::Erase(std::string_view key) {
+  wide_.erase(std::string(key));
   if (entries_.erase(std::string(key)) > 0) unsaved_.emplace(key);
   Commit();
 }
@@ -208,6 +226,7 @@ void SettingsDatabase::Erase(std::string_view key) {
 void SettingsDatabase::Clear() {
   for (const auto& [key, entry] : entries_) unsaved_.insert(key);
   entries_.clear();
+  wide_.clear();
   Commit();
 }
 

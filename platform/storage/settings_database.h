@@ -1,9 +1,11 @@
 // The SQLite file behind the settings store. Reads come from memory; each change is committed at once.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -24,6 +26,8 @@ class SettingsDatabase {
   explicit SettingsDatabase(std::filesystem::path file, NotSavingWarning* warning = nullptr);
 
   const Entry* Find(std::string_view key) const;
+  // An integer of the file beyond an int's range, which Find gives saturated, as the file holds it.
+  std::optional<std::int64_t> WideInteger(std::string_view key) const;
   void Set(std::string_view key, Entry entry);
   void Erase(std::string_view key);
   void Clear();
@@ -44,6 +48,7 @@ class SettingsDatabase {
   std::filesystem::path file_;
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
   std::map<std::string, Entry, std::less<>> entries_;
+  std::map<std::string, std::int64_t, std::less<>> wide_;
   // Keys whose change has not reached the file. They go with the next commit, once the disk has room again.
   std::set<std::string> unsaved_;
   NotSavingWarning ownWarning_;

@@ -51,7 +51,7 @@ T Get(std::string_view key, T fallback) {
   if (const T* value = std::get_if<T>(entry)) return *value;
   const Entry asked(fallback);
   WarnOnce(key, Format("The setting {0} holds {1}, {2}, not {3}; its default, {4}, is used", key,
-                       KindOf(*entry), Show(*entry), KindOf(asked), Show(asked)));
+                       KindOf(*entry), Shown(key), KindOf(asked), Show(asked)));
   return fallback;
 }
 
@@ -82,6 +82,18 @@ std::string GetString(std::string_view key, std::string_view fallback) {
 void SetInt(std::string_view key, int value) { Database().Set(key, value); }
 void SetFloat(std::string_view key, float value) { Database().Set(key, value); }
 void SetString(std::string_view key, std::string_view value) { Database().Set(key, std::string(value)); }
+
+std::optional<int> FindInt(std::string_view key) {
+  const Entry* entry = Database().Find(key);
+  const int* value = entry ? std::get_if<int>(entry) : nullptr;
+  return value ? std::optional(*value) : std::nullopt;
+}
+
+std::string Shown(std::string_view key) {
+  if (const std::optional<std::int64_t> wide = Database().WideInteger(key)) return std::to_string(*wide);
+  const Entry* entry = Database().Find(key);
+  return entry ? Show(*entry) : "";
+}
 
 bool HasKey(std::string_view key) { return Database().Find(key) != nullptr; }
 void DeleteKey(std::string_view key) { Database().Erase(key); }

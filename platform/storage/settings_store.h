@@ -3,6 +3,7 @@
 // written there is one warning, and the values last as long as the run.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,12 @@ std::string GetString(std::string_view key, std::string_view fallback = {});
 void SetInt(std::string_view key, int value);
 void SetFloat(std::string_view key, float value);
 void SetString(std::string_view key, std::string_view value);
+
+// The integer under a key, read without a warning: nothing when the key is absent or holds another kind.
+std::optional<int> FindInt(std::string_view key);
+// The value under a key as a warning names it: a number as the file holds it, even one too large for an
+// integer, a text quoted. Empty for a key that is absent.
+std::string Shown(std::string_view key);
 
 bool HasKey(std::string_view key);
 void DeleteKey(std::string_view key);

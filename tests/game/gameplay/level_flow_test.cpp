@@ -10,6 +10,7 @@
 #include "platform/core/format.h"
 #include "platform/storage/settings_store.h"
 #include "tests/game/gameplay/board_test.h"
+#include "tests/support/stored_setting.h"
 
 using namespace game;
 using namespace platform;
@@ -137,6 +138,28 @@ TEST_F(SavedSettings, AnOwedRewardIsPaidAtTheStartOnlyIfAWinScreenCouldHaveShown
     } else {
       EXPECT_THAT(TakeLog(LogLevel::Warning), warned);
     }
+  }
+}
+
+TEST_F(SavedSettings, AnOwedRewardOfAnotherKindIsWarnedOfAsStoredAndCleared) {
+  const struct {
+    const char *stored, *shown;
+  } cases[] = {{"'abc'", R"("abc")"}, {"'12'", R"("12")"},          {"1.5", "1.5"},
+               {"NULL", "NaN"},       {"x'00ff'", R"("\x00\xFF")"}, {"1099511627776", "1099511627776"}};
+  for (const auto& [stored, shown] : cases) {
+    SCOPED_TRACE(stored);
+    Settings::SetInt(Constant::CurrencyTotal, 100);
+    ShutDown();
+    test::StoreSetting(dataFolder.Path() / "settings.db", Constant::UnpaidLevelReward, stored);
+    Launch();
+    EXPECT_EQ(Data::CurrencyTotal(), 100);
+    EXPECT_THAT(TakeLog(LogLevel::Warning),
+                testing::ElementsAre(testing::HasSubstr(std::string("UNPAID_LEVEL_REWARD holds ") + shown +
+                                                        ", which no win pays; it is cleared unpaid")));
+    Launch();
+    EXPECT_EQ(Settings::GetInt(Constant::UnpaidLevelReward, -1), 0);
+    EXPECT_EQ(Data::CurrencyTotal(), 100);
+    EXPECT_THAT(TakeLog(LogLevel::Warning), testing::IsEmpty());
   }
 }
 
