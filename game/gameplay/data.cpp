@@ -82,7 +82,7 @@ void PayUnpaidLevelReward() {
   if (!Settings::HasKey(Constant::UnpaidLevelReward)) return;
   const std::optional<int> stored = Settings::FindInt(Constant::UnpaidLevelReward);
   if (stored == 0) return;
-  const int owed = stored > 0 && stored <= kLargestWinReward ? *stored : 0;
+  const int owed = stored && *stored > 0 && *stored <= kLargestWinReward ? *stored : 0;
   if (owed == 0) {
     Settings::WarnOnce(Constant::UnpaidLevelReward,
                        Format("The setting {0} holds {1}, which no win pays; it is cleared unpaid",

@@ -19,7 +19,8 @@ void SetInt(std::string_view key, int value);
 void SetFloat(std::string_view key, float value);
 void SetString(std::string_view key, std::string_view value);
 
-// The integer under a key, read without a warning: nothing when the key is absent or holds another kind.
+// The integer under a key as GetInt reads it, but without a warning: nothing when the key is absent or holds
+// another kind.
 std::optional<int> FindInt(std::string_view key);
 // The value under a key as a warning names it: a number as the file holds it, even one too large for an
 // integer, a text quoted. Empty for a key that is absent.
